@@ -1,0 +1,92 @@
+#include "engine/FileUtils.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+
+std::string defaultWritablePath() {
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home) {
+        return withTrailingSeparator(data_home) + "tovel/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withTrailingSeparator(home) + ".local/share/tovel/";
+    }
+    return "./tovel_data/";
+}
+
+template <typename Container>
+Container readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::string withTrailingSeparator(std::string directory) {
+    if (!directory.empty() && directory.back() != '/') {
+        directory += '/';
+    }
+    return directory;
+}
+
+FileUtils& FileUtils::instance() {
+    static FileUtils utils;
+    return utils;
+}
+
+FileUtils::FileUtils() : writable_path_(defaultWritablePath()), asset_root_(TOVEL_ASSET_ROOT) {}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    writable_path_ = withTrailingSeparator(path);
+}
+
+void FileUtils::setAssetRoot(const std::string& path) {
+    asset_root_ = withTrailingSeparator(path);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty() || name.front() == '/') {
+        return name;
+    }
+    return asset_root_ + name;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return readWhole<std::string>(fullPathForFilename(name));
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+    return readWhole<std::vector<unsigned char>>(fullPathForFilename(name));
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    struct stat info {};
+    return !name.empty() && stat(fullPathForFilename(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& name) const {
+    struct stat info {};
+    return !name.empty() && stat(fullPathForFilename(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty()) {
+        return false;
+    }
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    mkdir(path.c_str(), 0755);
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace engine

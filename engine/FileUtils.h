@@ -1,0 +1,44 @@
+#pragma once
+// The engine's file access: the writable directory of save files and the read-only asset tree.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // The directory for save files; always ends with '/'. Defaults to a per-user data directory.
+    const std::string& writablePath() const { return writable_path_; }
+    // Sets the writable directory, adding the trailing '/'. The caller makes sure the directory exists.
+    void setWritablePath(const std::string& path);
+
+    // The root that relative asset names are resolved against; always ends with '/'.
+    const std::string& assetRoot() const { return asset_root_; }
+    void setAssetRoot(const std::string& path);
+
+    // An absolute path is kept as it is; a relative name is taken under the asset root.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // Whole-file reads; a missing or unreadable file reads as empty.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+
+    bool isFileExist(const std::string& name) const;
+    bool isDirectoryExist(const std::string& name) const;
+    // Creates the directory and its missing parents; true when it exists afterwards.
+    bool createDirectory(const std::string& path) const;
+
+private:
+    FileUtils();
+
+    std::string writable_path_;
+    std::string asset_root_;
+};
+
+// Adds a trailing '/' to a non-empty directory name that has none.
+std::string withTrailingSeparator(std::string directory);
+
+}  // namespace engine

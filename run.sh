@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the game and runs its desktop host.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+
+scripts/setup.sh
+scripts/build.sh build
+exec build/host/tovel_host "$@"

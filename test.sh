@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and runs every test: first the normal build, then the sanitizer build.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+
+scripts/setup.sh
+jobs="$(nproc)"
+
+echo "== build and test"
+scripts/build.sh build
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-sanitize -DTOVEL_SANITIZE=ON -DTOVEL_BUILD_BENCH=OFF
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+echo "== all tests passed"
