@@ -1,0 +1,40 @@
+#include "engine/ActionParts.h"
+
+namespace engine {
+
+void ActionParts::assign(const std::vector<FiniteTimeAction*>& parts) {
+    parts_.clear();
+    for (FiniteTimeAction* part : parts) {
+        if (part != nullptr) {
+            parts_.emplace_back(part);
+        }
+    }
+}
+
+bool ActionParts::cloneAll(std::vector<FiniteTimeAction*>& copies) const {
+    copies.clear();
+    for (const RefPtr<FiniteTimeAction>& part : parts_) {
+        FiniteTimeAction* copy = part->clone();
+        if (copy == nullptr) {
+            copies.clear();
+            return false;
+        }
+        copies.push_back(copy);
+    }
+    return true;
+}
+
+bool ActionParts::reverseAll(std::vector<FiniteTimeAction*>& reverses, bool back_to_front) const {
+    reverses.clear();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        FiniteTimeAction* reverse = parts_[back_to_front ? parts_.size() - 1 - i : i]->reverse();
+        if (reverse == nullptr) {
+            reverses.clear();
+            return false;
+        }
+        reverses.push_back(reverse);
+    }
+    return true;
+}
+
+}  // namespace engine

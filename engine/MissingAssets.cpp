@@ -1,0 +1,10 @@
+#include "engine/MissingAssets.h"
+
+namespace engine {
+
+MissingAssets& MissingAssets::instance() {
+    static MissingAssets missing;
+    return missing;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/Sequence.h"
+
+namespace engine {
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
+    return create(std::vector<FiniteTimeAction*>(actions));
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    auto* sequence = new Sequence();
+    return autoreleaseIfInit(sequence, sequence->initWithActions(actions));
+}
+
+bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
+    actions_.assign(actions);
+    ends_.clear();
+    double end = 0;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        end += actions_.at(i)->getDuration();
+        ends_.push_back(end);
+    }
+    return initWithDuration(static_cast<float>(end));
+}
+
+Sequence* Sequence::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    return actions_.cloneAll(copies) ? create(copies) : nullptr;
+}
+
+Sequence* Sequence::reverse() const {
+    std::vector<FiniteTimeAction*> reverses;
+    return actions_.reverseAll(reverses, true) ? create(reverses) : nullptr;
+}
+
+void Sequence::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    current_ = 0;
+    current_started_ = false;
+}
+
+void Sequence::stop() {
+    if (current_ < actions_.size() && current_started_) {
+        actions_.at(current_)->stop();
+    }
+    current_started_ = false;
+    IntervalAction::stop();
+}
+
+void Sequence::update(float t) {
+    const double time = t * static_cast<double>(duration_);
+    while (target_ != nullptr && current_ < actions_.size()) {
+        FiniteTimeAction* action = actions_.at(current_);
+        if (!current_started_) {
+            current_started_ = true;
+            action->startWithTarget(target_);
+        }
+        const double begin = current_ == 0 ? 0 : ends_[current_ - 1];
+        const double end = ends_[current_];
+        if (t < 1 && time < end - kTimeEpsilon) {
+            // Not reached yet; a zero-length part waits (an easing curve can pull the time below its start).
+            if (end - begin > kTimeEpsilon) {
+                action->update(static_cast<float>(progressWithin(time - begin, end - begin)));
+            }
+            return;
+        }
+        action->update(1);
+        // A part may stop the whole sequence (a call that removes the node): nothing after it runs.
+        if (target_ == nullptr) {
+            return;
+        }
+        action->stop();
+        ++current_;
+        current_started_ = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Runs actions together; it lasts as long as its longest part, and each part ends at its own time.
+
+#include "engine/ActionParts.h"
+#include "engine/IntervalAction.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace engine {
+
+class Spawn : public IntervalAction {
+public:
+    // Null parts are skipped.
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    enum class PartState : unsigned char { Waiting, Playing, Finished };
+
+    ActionParts actions_;
+    std::vector<PartState> states_;
+};
+
+}  // namespace engine

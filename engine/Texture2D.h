@@ -1,0 +1,47 @@
+#pragma once
+// A texture: the pixel size of a picture and where it came from. Pictures loaded by file keep only their
+// header's facts (a renderer decodes them later); textures made from a decoded image keep its pixels.
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    // A texture of a picture file whose header gave its size.
+    static Texture2D* createWithSize(int pixels_wide, int pixels_high, const std::string& path);
+    // A texture holding a copy of the image's pixels.
+    static Texture2D* createWithImage(const Image* image, const std::string& key);
+
+    int getPixelsWide() const { return pixels_wide_; }
+    int getPixelsHigh() const { return pixels_high_; }
+    Size getContentSize() const { return {static_cast<float>(pixels_wide_), static_cast<float>(pixels_high_)}; }
+    // The full path of the file, or the key the texture was cached under.
+    const std::string& getPath() const { return path_; }
+
+    // Smooth (linear) or pixelated (nearest) sampling; smooth unless set. A renderer reads it.
+    void setAntiAliasTexParameters() { antialiased_ = true; }
+    void setAliasTexParameters() { antialiased_ = false; }
+    bool isAntialiased() const { return antialiased_; }
+
+    bool hasPixels() const { return !pixels_.empty(); }
+    // RGBA, 8 bits per channel, rows from the top; empty for a texture loaded by file.
+    const std::vector<unsigned char>& getPixels() const { return pixels_; }
+
+private:
+    Texture2D() = default;
+
+    int pixels_wide_ = 0;
+    int pixels_high_ = 0;
+    std::string path_;
+    bool antialiased_ = true;
+    std::vector<unsigned char> pixels_;
+};
+
+}  // namespace engine

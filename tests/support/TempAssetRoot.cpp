@@ -1,0 +1,34 @@
+#include "tests/support/TempAssetRoot.h"
+
+#include "engine/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+TempAssetRoot::TempAssetRoot() : previous_(engine::FileUtils::instance().assetRoot()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tovel_assets_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary directory");
+    }
+    path_ = pattern + "/";
+    engine::FileUtils::instance().setAssetRoot(path_);
+}
+
+TempAssetRoot::~TempAssetRoot() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    engine::FileUtils::instance().setAssetRoot(previous_);
+}
+
+void TempAssetRoot::write(const std::string& name, const std::string& text) const {
+    write(name, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+void TempAssetRoot::write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+    const std::filesystem::path file = path_ + name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
