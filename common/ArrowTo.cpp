@@ -8,12 +8,6 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-// One coordinate of the cubic Bézier term whose start is the origin.
-float bezierAt(float control_1, float control_2, float end, float t) {
-    const float u = 1 - t;
-    return 3 * t * u * u * control_1 + 3 * t * t * u * control_2 + t * t * t * end;
-}
-
 }  // namespace
 
 ArrowTo* ArrowTo::create(float duration, const engine::BezierConfig& curve, float angle_offset) {
@@ -64,8 +58,7 @@ engine::Vec2 ArrowTo::pointAt(float t) const {
         // start + (end - start) can miss the end by a rounding step; the end itself cannot.
         return curve_.end_position + (start_ - first_start_);
     }
-    return start_ + engine::Vec2(bezierAt(relative_.control_1.x, relative_.control_2.x, relative_.end_position.x, t),
-                                 bezierAt(relative_.control_1.y, relative_.control_2.y, relative_.end_position.y, t));
+    return start_ + engine::bezierPointAt(relative_, t);
 }
 
 void ArrowTo::turnAlong(const engine::Vec2& from, const engine::Vec2& to) {

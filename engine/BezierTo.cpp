@@ -14,6 +14,11 @@ float bezierAt(float control_1, float control_2, float end, float t) {
 
 }  // namespace
 
+Vec2 bezierPointAt(const BezierConfig& relative_curve, float t) {
+    return {bezierAt(relative_curve.control_1.x, relative_curve.control_2.x, relative_curve.end_position.x, t),
+            bezierAt(relative_curve.control_1.y, relative_curve.control_2.y, relative_curve.end_position.y, t)};
+}
+
 BezierTo* BezierTo::create(float duration, const BezierConfig& curve) {
     auto* action = new BezierTo();
     return autoreleaseIfInit(action, action->initWithDuration(duration, curve));
@@ -43,8 +48,7 @@ void BezierTo::update(float t) {
         target_->setPosition(end_);
         return;
     }
-    const Vec2 offset(bezierAt(relative_.control_1.x, relative_.control_2.x, relative_.end_position.x, t),
-                      bezierAt(relative_.control_1.y, relative_.control_2.y, relative_.end_position.y, t));
+    const Vec2 offset = bezierPointAt(relative_, t);
     target_->setPosition(start_ + offset);
 }
 

@@ -13,6 +13,9 @@ struct BezierConfig {
     Vec2 end_position;
 };
 
+// The point at t of a curve that starts at the origin (its points relative to the start).
+Vec2 bezierPointAt(const BezierConfig& relative_curve, float t);
+
 class BezierTo : public IntervalAction {
 public:
     static BezierTo* create(float duration, const BezierConfig& curve);
