@@ -1,0 +1,74 @@
+#include "meta/DailyTask.h"
+
+#include "common/PF.h"
+#include "common/PFJava.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kKeyPrefix = "_ttt_kkk_qqq_aaa_bbb_0691";
+const char* const kGoalFinished = "_qqq_ttt_item_rrr_0728";
+const char* const kGoalWon = "_qqq_ttt_item_rrr_0729";
+const char* const kGoalTools = "_qqq_ttt_item_rrr_0730";
+const char* const kGoalThreeStars = "_qqq_ttt_item_rrr_0696";
+const char* const kFinished = "_qqq_ttt_item_rrr_0732";
+const char* const kWon = "_qqq_ttt_item_rrr_0731";
+const char* const kTools = "_qqq_ttt_item_rrr_0733";
+const char* const kThreeStars = "_qqq_ttt_item_rrr_0723";
+const char* const kDone = "_qqq_ttt_item_rrr_0734";
+
+std::int64_t decimal(const std::string& text, const char* key) {
+    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
+}
+
+}  // namespace
+
+void DailyTask::of_load() {
+    const std::string text = PF::read_string(today_key());
+    if (text.size() <= 9) {
+        roll_goal();
+        of_save();
+        return;
+    }
+    goal_levels_finished = decimal(text, kGoalFinished);
+    goal_levels_won = decimal(text, kGoalWon);
+    goal_tools_used = decimal(text, kGoalTools);
+    goal_three_stars = decimal(text, kGoalThreeStars);
+    levels_finished = decimal(text, kFinished);
+    levels_won = decimal(text, kWon);
+    tools_used = decimal(text, kTools);
+    three_star_wins = decimal(text, kThreeStars);
+    if (PF::key_format(text, kDone) == "true") {
+        done = true;
+    }
+}
+
+void DailyTask::roll_goal() {
+    goal_levels_finished = 0;
+    goal_levels_won = 0;
+    goal_tools_used = 0;
+    goal_three_stars = 0;
+    // The draw's order of slots is the game's own: 2 picks the three-star goal, 3 the tools goal.
+    switch (std::rand() % 4) {
+    case 0: goal_levels_finished = 10; break;
+    case 1: goal_levels_won = 7; break;
+    case 2: goal_three_stars = 5; break;
+    default: goal_tools_used = 1; break;
+    }
+}
+
+void DailyTask::of_save() const {
+    const std::string text = PF::create_key(kGoalFinished, goal_levels_finished) +
+                             PF::create_key(kGoalWon, goal_levels_won) +
+                             PF::create_key(kGoalTools, goal_tools_used) +
+                             PF::create_key(kGoalThreeStars, goal_three_stars) +
+                             PF::create_key(kFinished, levels_finished) + PF::create_key(kWon, levels_won) +
+                             PF::create_key(kTools, tools_used) + PF::create_key(kThreeStars, three_star_wins) +
+                             PF::create_key(kDone, done ? "true" : "false");
+    PF::write_string(today_key(), text);
+}
+
+std::string DailyTask::today_key() {
+    return kKeyPrefix + std::to_string(PFJava::of_get_today_number());
+}
