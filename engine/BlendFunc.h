@@ -3,7 +3,18 @@
 
 namespace engine {
 
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusSrcColor };
+enum class BlendFactor {
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstColor,
+    OneMinusSrcColor,
+    SrcColor,
+    OneMinusDstColor,
+    DstAlpha,
+    OneMinusDstAlpha,
+};
 
 struct BlendFunc {
     BlendFactor src = BlendFactor::One;

@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/GLProgram.h"
 #include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -231,6 +232,10 @@ Color3B Node::getDisplayedColor() const {
                 scaledChannel(color_.b, inherited.b)};
     }
     return color_;
+}
+
+void Node::setGLProgram(GLProgram* program) {
+    gl_program_ = program;
 }
 
 // --- Conversions

@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Action;
+class GLProgram;
 class Scene;
 class Touch;
 
@@ -115,6 +117,10 @@ public:
     Color3B getDisplayedColor() const;
     bool isCascadeColorEnabled() const { return cascade_color_; }
     void setCascadeColorEnabled(bool enabled) { cascade_color_ = enabled; }
+
+    // The shader program it is drawn with; null for the renderer's default.
+    GLProgram* getGLProgram() const { return gl_program_.get(); }
+    void setGLProgram(GLProgram* program);
 
     // --- Conversions. World space is screen space; the world-to-node map is the exact inverse of the
     // node-to-world map.
@@ -220,6 +226,7 @@ private:
     Color3B color_;
     bool cascade_opacity_ = false;
     bool cascade_color_ = false;
+    RefPtr<GLProgram> gl_program_;
 
     bool running_ = false;
     bool paused_ = false;

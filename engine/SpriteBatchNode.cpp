@@ -14,12 +14,7 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int capa
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
-    if (!init()) {
-        return false;
-    }
-    texture_ = texture;
-    capacity_ = capacity > 0 ? capacity : kDefaultCapacity;
-    return true;
+    return BatchNode::initWithTexture(texture, capacity, kDefaultCapacity);
 }
 
 }  // namespace engine

@@ -2,15 +2,13 @@
 // A container of sprites that share one texture, drawn in one batch by a renderer; it holds the texture and
 // its capacity.
 
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
-#include "engine/Texture2D.h"
+#include "engine/BatchNode.h"
 
 #include <string>
 
 namespace engine {
 
-class SpriteBatchNode : public Node {
+class SpriteBatchNode : public BatchNode {
 public:
     static constexpr int kDefaultCapacity = 29;
 
@@ -18,14 +16,6 @@ public:
     static SpriteBatchNode* create(const std::string& file, int capacity = kDefaultCapacity);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, int capacity = kDefaultCapacity);
     bool initWithTexture(Texture2D* texture, int capacity);
-
-    Texture2D* getTexture() const { return texture_.get(); }
-    void setTexture(Texture2D* texture) { texture_ = texture; }
-    int getCapacity() const { return capacity_; }
-
-private:
-    RefPtr<Texture2D> texture_;
-    int capacity_ = kDefaultCapacity;
 };
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
+#include "engine/GLProgramCache.h"
 #include "engine/JniHelper.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
@@ -53,6 +55,8 @@ void TestDriver::reset() {
     AutoreleasePool::instance().drain();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    SkeletonDataCache::instance().clear();
+    GLProgramCache::instance().clear();
     MissingAssets::instance().clear();
     MainThreadQueue::instance().clear();
     AudioEngine::instance().clear();

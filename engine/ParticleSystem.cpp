@@ -1,0 +1,144 @@
+#include "engine/ParticleSystem.h"
+
+#include "engine/Action.h"
+#include "engine/FileUtils.h"
+#include "engine/MissingAssets.h"
+#include "engine/PlistValue.h"
+#include "engine/TextureCache.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::string folderOf(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+Vec2 scaled(const Vec2& point, float factor) {
+    return {point.x * factor, point.y * factor};
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plist_file) {
+    auto* system = new ParticleSystem();
+    return autoreleaseIfInit(system, system->initWithFile(plist_file));
+}
+
+ParticleSystem* ParticleSystem::createWithSettings(const ParticleSettings& settings) {
+    auto* system = new ParticleSystem();
+    return autoreleaseIfInit(system, system->initWithSettings(settings));
+}
+
+bool ParticleSystem::initWithSettings(const ParticleSettings& settings) {
+    if (!init()) {
+        return false;
+    }
+    settings_ = settings;
+    scheduleUpdate();
+    return true;
+}
+
+bool ParticleSystem::initWithFile(const std::string& plist_file) {
+    const PlistValue root = PlistValue::readFile(plist_file);
+    if (!root.isDictionary()) {
+        MissingAssets::instance().record(plist_file);
+        ParticleSettings placeholder;
+        placeholder.duration = kMissingFileDuration;
+        if (!initWithSettings(placeholder)) {
+            return false;
+        }
+        file_name_ = plist_file;
+        missing_ = true;
+        return true;
+    }
+    if (!initWithSettings(ParticleSettings::fromDictionary(root))) {
+        return false;
+    }
+    file_name_ = plist_file;
+    setPosition(root["sourcePositionx"].asFloat(), root["sourcePositiony"].asFloat());
+    loadTexture(plist_file);
+    return true;
+}
+
+void ParticleSystem::loadTexture(const std::string& plist_file) {
+    const std::string& name = settings_.texture_file;
+    if (name.empty()) {
+        return;
+    }
+    const std::string beside = folderOf(plist_file) + name;
+    const FileUtils& files = FileUtils::instance();
+    const std::string& chosen = files.isFileExist(beside) || !files.isFileExist(name) ? beside : name;
+    setTexture(TextureCache::instance().addImage(chosen));
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    setTextureWithRect(texture, texture != nullptr ? Rect(Vec2(), texture->getContentSize()) : Rect());
+}
+
+void ParticleSystem::setTextureWithRect(Texture2D* texture, const Rect& rect) {
+    texture_ = texture;
+    texture_rect_ = rect;
+}
+
+void ParticleSystem::scaleSizes(float factor) {
+    settings_.start_size *= factor;
+    settings_.start_size_variance *= factor;
+    if (settings_.end_size != ParticleSettings::kSizeSameAsStart) {
+        settings_.end_size *= factor;
+    }
+    settings_.end_size_variance *= factor;
+}
+
+void ParticleSystem::scaleSpeeds(float factor) {
+    settings_.speed *= factor;
+    settings_.speed_variance *= factor;
+    settings_.gravity = scaled(settings_.gravity, factor);
+}
+
+void ParticleSystem::scalePositions(float factor) {
+    setPosition(scaled(getPosition(), factor));
+    settings_.position_variance = scaled(settings_.position_variance, factor);
+}
+
+double ParticleSystem::stopTime() const {
+    double stop = stopped_at_;
+    if (settings_.duration >= 0 && (stop < 0 || settings_.duration < stop)) {
+        stop = settings_.duration;
+    }
+    return stop;
+}
+
+bool ParticleSystem::isActive() const {
+    const double stop = stopTime();
+    return stop < 0 || elapsed_ < stop - Action::kTimeEpsilon;
+}
+
+void ParticleSystem::stopSystem() {
+    if (isActive()) {
+        stopped_at_ = elapsed_;
+    }
+}
+
+void ParticleSystem::resetSystem() {
+    elapsed_ = 0;
+    stopped_at_ = -1;
+}
+
+bool ParticleSystem::isFinished() const {
+    const double stop = stopTime();
+    return stop >= 0 && elapsed_ >= stop + settings_.longestLife() - Action::kTimeEpsilon;
+}
+
+void ParticleSystem::update(float dt) {
+    elapsed_ += dt;
+    if (auto_remove_on_finish_ && isFinished()) {
+        RefPtr<Node> keep(this);
+        removeFromParent();
+    }
+}
+
+}  // namespace engine
