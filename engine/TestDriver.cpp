@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/JniHelper.h"
+#include "engine/LayoutLoader.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
@@ -57,6 +58,7 @@ void TestDriver::reset() {
     MainThreadQueue::instance().clear();
     AudioEngine::instance().clear();
     JniHelper::instance().clear();
+    LayoutLoader::clearCache();
     Device::reset();
     Clock::set(0);
 }
@@ -154,18 +156,7 @@ Node* TestDriver::find(const std::string& name) {
 }
 
 Node* TestDriver::find(Node* root, const std::string& name) {
-    if (root == nullptr || name.empty()) {
-        return nullptr;
-    }
-    if (Node* child = root->getChildByName(name)) {
-        return child;
-    }
-    for (Node* child : root->getChildren()) {
-        if (Node* found = find(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return root != nullptr ? root->findDescendant(name) : nullptr;
 }
 
 std::string TestDriver::describeTree(const Node* root) {
