@@ -115,6 +115,21 @@ void Node::insertChild(Node* child, int local_z_order) {
     children_.insert(position, child);
 }
 
+Node* Node::findDescendant(const std::string& name) const {
+    if (name.empty()) {
+        return nullptr;
+    }
+    if (Node* child = getChildByName(name)) {
+        return child;
+    }
+    for (const Node* child : children_) {
+        if (Node* found = child->findDescendant(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 std::size_t Node::indexOfChild(const Node* child) const {
     return static_cast<std::size_t>(std::find(children_.begin(), children_.end(), child) - children_.begin());
 }

@@ -34,9 +34,10 @@ public:
 
     // --- The tree. Children stay sorted by (local z-order, order of arrival); a parent retains its children.
 
-    // A node that already has a parent is left where it is.
+    // A node that already has a parent is left where it is. Every form ends in the two-argument one, which a
+    // container that keeps its children elsewhere (a scroll view's inner container) overrides.
     void addChild(Node* child);
-    void addChild(Node* child, int local_z_order);
+    virtual void addChild(Node* child, int local_z_order);
     void addChild(Node* child, int local_z_order, int tag);
     void addChild(Node* child, int local_z_order, const std::string& name);
     // Cleaning up stops the child's actions and schedules and drops its listeners, for the whole subtree.
@@ -44,13 +45,16 @@ public:
     void removeChildByName(const std::string& name, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
 
     // The first direct child of that name (or tag) in child order, or null.
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
+    // The first descendant of that name: a direct child first, then each child's subtree in child order,
+    // depth first. Null for an empty name; this node itself is not tested.
+    Node* findDescendant(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/JniHelper.h"
+#include "engine/LayoutLoader.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
@@ -61,6 +62,7 @@ void TestDriver::reset() {
     MainThreadQueue::instance().clear();
     AudioEngine::instance().clear();
     JniHelper::instance().clear();
+    LayoutLoader::clearCache();
     Device::reset();
     Clock::set(0);
 }
@@ -158,18 +160,7 @@ Node* TestDriver::find(const std::string& name) {
 }
 
 Node* TestDriver::find(Node* root, const std::string& name) {
-    if (root == nullptr || name.empty()) {
-        return nullptr;
-    }
-    if (Node* child = root->getChildByName(name)) {
-        return child;
-    }
-    for (Node* child : root->getChildren()) {
-        if (Node* found = find(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return root != nullptr ? root->findDescendant(name) : nullptr;
 }
 
 std::string TestDriver::describeTree(const Node* root) {

@@ -1,0 +1,157 @@
+#include "engine/LayoutReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+template <typename Take>
+bool LayoutReader::read(const nlohmann::json& object, const char* key, const std::string& where,
+                        const char* expected, Take take) const {
+    if (!object.is_object()) {
+        return false;
+    }
+    auto found = object.find(key);
+    if (found == object.end()) {
+        return false;
+    }
+    return take(*found) || wrong(key, where, expected);
+}
+
+bool LayoutReader::wrong(const char* key, const std::string& where, const char* expected) const {
+    note("\"" + std::string(key) + "\" of " + where + ": expected " + expected);
+    return false;
+}
+
+void LayoutReader::note(const std::string& problem) const {
+    if (problems_ != nullptr) {
+        problems_->push_back(problem);
+    }
+}
+
+bool LayoutReader::readFloat(const nlohmann::json& object, const char* key, const std::string& where,
+                             float& out) const {
+    return read(object, key, where, "a number", [&out](const nlohmann::json& value) {
+        if (!value.is_number()) {
+            return false;
+        }
+        out = value.get<float>();
+        return true;
+    });
+}
+
+bool LayoutReader::readInt(const nlohmann::json& object, const char* key, const std::string& where,
+                           int& out) const {
+    return read(object, key, where, "a whole number", [&out](const nlohmann::json& value) {
+        if (!value.is_number()) {
+            return false;
+        }
+        out = static_cast<int>(std::lround(value.get<double>()));
+        return true;
+    });
+}
+
+bool LayoutReader::readBool(const nlohmann::json& object, const char* key, const std::string& where,
+                            bool& out) const {
+    return read(object, key, where, "true or false", [&out](const nlohmann::json& value) {
+        if (!value.is_boolean()) {
+            return false;
+        }
+        out = value.get<bool>();
+        return true;
+    });
+}
+
+bool LayoutReader::readString(const nlohmann::json& object, const char* key, const std::string& where,
+                              std::string& out) const {
+    return read(object, key, where, "a text", [&out](const nlohmann::json& value) {
+        if (!value.is_string()) {
+            return false;
+        }
+        out = value.get<std::string>();
+        return true;
+    });
+}
+
+bool LayoutReader::valueToVec2(const nlohmann::json& value, Vec2& out) const {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        return false;
+    }
+    out = Vec2(value[0].get<float>(), value[1].get<float>());
+    return true;
+}
+
+bool LayoutReader::valueToScale(const nlohmann::json& value, Vec2& out) const {
+    if (value.is_number()) {
+        out = Vec2(value.get<float>(), value.get<float>());
+        return true;
+    }
+    return valueToVec2(value, out);
+}
+
+bool LayoutReader::readVec2(const nlohmann::json& object, const char* key, const std::string& where,
+                            Vec2& out) const {
+    return read(object, key, where, "[x, y]",
+                [this, &out](const nlohmann::json& value) { return valueToVec2(value, out); });
+}
+
+bool LayoutReader::readScale(const nlohmann::json& object, const char* key, const std::string& where,
+                             Vec2& out) const {
+    return read(object, key, where, "a number or [x, y]",
+                [this, &out](const nlohmann::json& value) { return valueToScale(value, out); });
+}
+
+bool LayoutReader::readSize(const nlohmann::json& object, const char* key, const std::string& where,
+                            Size& out) const {
+    return read(object, key, where, "[width, height], not negative", [this, &out](const nlohmann::json& value) {
+        Vec2 pair;
+        if (!valueToVec2(value, pair) || pair.x < 0 || pair.y < 0) {
+            return false;
+        }
+        out = Size(pair.x, pair.y);
+        return true;
+    });
+}
+
+bool LayoutReader::readColor(const nlohmann::json& object, const char* key, const std::string& where,
+                             Color3B& out) const {
+    return read(object, key, where, "[red, green, blue], each 0 to 255", [&out](const nlohmann::json& value) {
+        if (!value.is_array() || value.size() != 3) {
+            return false;
+        }
+        std::uint8_t channels[3] = {0, 0, 0};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const nlohmann::json& channel = value[i];
+            if (!channel.is_number() || channel.get<double>() < 0 || channel.get<double>() > 255) {
+                return false;
+            }
+            channels[i] = static_cast<std::uint8_t>(std::lround(channel.get<double>()));
+        }
+        out = Color3B(channels[0], channels[1], channels[2]);
+        return true;
+    });
+}
+
+bool LayoutReader::readChoice(const nlohmann::json& object, const char* key, const std::string& where,
+                              const std::vector<std::string>& words, int& out) const {
+    std::string expected = "one of";
+    for (const std::string& word : words) {
+        expected += " \"" + word + "\"";
+    }
+    return read(object, key, where, expected.c_str(), [&words, &out](const nlohmann::json& value) {
+        if (!value.is_string()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == value.get<std::string>()) {
+                out = static_cast<int>(i);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+}  // namespace engine
