@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
@@ -63,6 +64,7 @@ void TestDriver::reset() {
     AudioEngine::instance().clear();
     JniHelper::instance().clear();
     LayoutLoader::clearCache();
+    ParticleSystem::restartSeeds();
     Device::reset();
     Clock::set(0);
 }
