@@ -4,6 +4,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <thread>
@@ -14,8 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxThreads = 16;
-// Bands smaller than this are not worth a thread.
-constexpr int kMinBandRows = 32;
+// Bands smaller than this are not worth a turn of a thread.
+constexpr int kMinBandRows = 16;
+constexpr int kBandsPerThread = 4;
 
 // An attribute that varies linearly over a polygon: value = at + dx * x + dy * y (pixel centres).
 struct Plane {
@@ -202,6 +204,75 @@ void blendPixel(std::uint8_t* d, const int* s, BlendKind kind, const BlendFunc& 
     }
 }
 
+// Four 8-bit channels packed in a word (r lowest), as the bitmaps hold them.
+std::uint32_t load(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void store(std::uint8_t* p, std::uint32_t c) {
+    p[0] = static_cast<std::uint8_t>(c);
+    p[1] = static_cast<std::uint8_t>(c >> 8);
+    p[2] = static_cast<std::uint8_t>(c >> 16);
+    p[3] = static_cast<std::uint8_t>(c >> 24);
+}
+
+// a + (b - a) * w / 256 on every channel, w from 0 to 256.
+std::uint32_t lerpPacked(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t keep = 256 - w;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// Every channel times k / 255, rounded (k from 0 to 255).
+std::uint32_t scalePacked(std::uint32_t c, std::uint32_t k) {
+    std::uint32_t rb = (c & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t ga = ((c >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// Channel-wise sum, clamped at 255.
+std::uint32_t addSaturated(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t sum = ((a >> shift) & 0xFFu) + ((b >> shift) & 0xFFu);
+        out |= (sum > 255 ? 255u : sum) << shift;
+    }
+    return out;
+}
+
+// Texture coordinates in 16.16 fixed point, stepped along a span.
+struct Stepper {
+    std::int32_t u = 0;
+    std::int32_t v = 0;
+    std::int32_t du = 0;
+    std::int32_t dv = 0;
+};
+
+template <bool Smooth>
+std::uint32_t samplePacked(const Bitmap& texture, const DrawCommand& c, std::int32_t u, std::int32_t v) {
+    if (!Smooth) {
+        const int x = std::clamp(u >> 16, c.u0, c.u1 - 1);
+        const int y = std::clamp(v >> 16, c.v0, c.v1 - 1);
+        return load(texture.row(y) + static_cast<std::size_t>(x) * 4);
+    }
+    // Here u and v are already half a texel back, so the four texels are (x, y) to (x + 1, y + 1).
+    const int x = u >> 16;
+    const int y = v >> 16;
+    const std::uint32_t wx = (static_cast<std::uint32_t>(u) >> 8 & 0xFFu) + ((static_cast<std::uint32_t>(u) >> 7) & 1u);
+    const std::uint32_t wy = (static_cast<std::uint32_t>(v) >> 8 & 0xFFu) + ((static_cast<std::uint32_t>(v) >> 7) & 1u);
+    const int x0 = std::clamp(x, c.u0, c.u1 - 1);
+    const int x1 = std::clamp(x + 1, c.u0, c.u1 - 1);
+    const std::uint8_t* top = texture.row(std::clamp(y, c.v0, c.v1 - 1));
+    const std::uint8_t* bottom = texture.row(std::clamp(y + 1, c.v0, c.v1 - 1));
+    const std::uint32_t upper = lerpPacked(load(top + x0 * 4), load(top + x1 * 4), wx);
+    const std::uint32_t lower = lerpPacked(load(bottom + x0 * 4), load(bottom + x1 * 4), wx);
+    return lerpPacked(upper, lower, wy);
+}
+
 // The part of the target one thread draws, with its own clip masks.
 class Band {
 public:
@@ -339,6 +410,121 @@ private:
     }
 
     void fillSpan(const DrawCommand& command, const PolygonSetup& setup, int row, int from, int to) {
+        const BlendKind kind = kindOf(command.blend);
+        if (command.texture != nullptr && setup.uniform_colour && !command.gray && kind != BlendKind::Other) {
+            if (command.smooth) {
+                fastSpan<true>(command, setup, row, from, to, kind == BlendKind::Add);
+            } else {
+                fastSpan<false>(command, setup, row, from, to, kind == BlendKind::Add);
+            }
+            return;
+        }
+        if (command.texture == nullptr && setup.uniform_colour && !command.gray && kind != BlendKind::Other) {
+            solidSpan(setup, row, from, to, kind == BlendKind::Add);
+            return;
+        }
+        slowSpan(command, setup, row, from, to);
+    }
+
+    // One colour, blended over or added.
+    void solidSpan(const PolygonSetup& setup, int row, int from, int to, bool add) {
+        std::uint8_t* pixels = target_.row(row);
+        const std::uint8_t* mask =
+            masks_.empty() ? nullptr : masks_.back().data() + static_cast<std::size_t>(row - top_) * width_;
+        const std::uint32_t source = static_cast<std::uint32_t>(setup.colour[0]) |
+                                     static_cast<std::uint32_t>(setup.colour[1]) << 8 |
+                                     static_cast<std::uint32_t>(setup.colour[2]) << 16 |
+                                     static_cast<std::uint32_t>(setup.colour[3]) << 24;
+        if (source == 0) {
+            return;
+        }
+        const std::uint32_t keep = 255 - (source >> 24);
+        for (int x = from; x < to; ++x) {
+            if (mask != nullptr && mask[x] == 0) {
+                continue;
+            }
+            std::uint8_t* d = pixels + static_cast<std::size_t>(x) * 4;
+            if (add) {
+                store(d, addSaturated(source, load(d)));
+            } else if (keep == 0) {
+                store(d, source);
+            } else {
+                store(d, addSaturated(source, scalePacked(load(d), keep)));
+            }
+        }
+    }
+
+    // The common case: a texture under one colour, blended over or added.
+    template <bool Smooth>
+    void fastSpan(const DrawCommand& command, const PolygonSetup& setup, int row, int from, int to, bool add) {
+        std::uint8_t* pixels = target_.row(row);
+        const std::uint8_t* mask =
+            masks_.empty() ? nullptr : masks_.back().data() + static_cast<std::size_t>(row - top_) * width_;
+        const float xc = static_cast<float>(from) + 0.5f;
+        const float yc = static_cast<float>(row) + 0.5f;
+        const float back = Smooth ? 0.5f : 0.0f;
+        Stepper step;
+        step.u = static_cast<std::int32_t>(std::floor((setup.u.valueAt(xc, yc) - back) * 65536.0f));
+        step.v = static_cast<std::int32_t>(std::floor((setup.v.valueAt(xc, yc) - back) * 65536.0f));
+        step.du = static_cast<std::int32_t>(std::lround(setup.u.dx * 65536.0f));
+        step.dv = static_cast<std::int32_t>(std::lround(setup.v.dx * 65536.0f));
+        const bool plain = setup.colour[0] == 255 && setup.colour[1] == 255 && setup.colour[2] == 255 &&
+                           setup.colour[3] == 255;
+        const Bitmap& texture = *command.texture;
+        // A span of an upright picture that stays inside its frame reads two fixed rows, with no clamping.
+        const std::int32_t last_u = step.u + step.du * (to - 1 - from);
+        const int reach = Smooth ? 1 : 0;
+        const bool inside = step.dv == 0 && std::min(step.u, last_u) >= (command.u0 << 16) &&
+                            (std::max(step.u, last_u) >> 16) + reach < command.u1 && (step.v >> 16) >= command.v0 &&
+                            (step.v >> 16) + reach < command.v1;
+        const std::uint8_t* upper_row = texture.row(std::clamp(step.v >> 16, command.v0, command.v1 - 1));
+        const std::uint8_t* lower_row = texture.row(std::clamp((step.v >> 16) + reach, command.v0, command.v1 - 1));
+        const std::uint32_t wy =
+            (static_cast<std::uint32_t>(step.v) >> 8 & 0xFFu) + ((static_cast<std::uint32_t>(step.v) >> 7) & 1u);
+        for (int x = from; x < to; ++x, step.u += step.du, step.v += step.dv) {
+            if (mask != nullptr && mask[x] == 0) {
+                continue;
+            }
+            std::uint32_t source = 0;
+            if (inside) {
+                const std::uint8_t* texel = upper_row + static_cast<std::size_t>(step.u >> 16) * 4;
+                if (Smooth) {
+                    const std::uint32_t wx = (static_cast<std::uint32_t>(step.u) >> 8 & 0xFFu) +
+                                             ((static_cast<std::uint32_t>(step.u) >> 7) & 1u);
+                    const std::uint8_t* below = lower_row + static_cast<std::size_t>(step.u >> 16) * 4;
+                    source = lerpPacked(lerpPacked(load(texel), load(texel + 4), wx),
+                                        lerpPacked(load(below), load(below + 4), wx), wy);
+                } else {
+                    source = load(texel);
+                }
+            } else {
+                source = samplePacked<Smooth>(texture, command, step.u, step.v);
+            }
+            if (source == 0) {
+                continue;
+            }
+            if (!plain) {
+                source = div255(static_cast<int>(source & 0xFFu) * setup.colour[0]) |
+                         div255(static_cast<int>(source >> 8 & 0xFFu) * setup.colour[1]) << 8 |
+                         div255(static_cast<int>(source >> 16 & 0xFFu) * setup.colour[2]) << 16 |
+                         static_cast<std::uint32_t>(div255(static_cast<int>(source >> 24) * setup.colour[3])) << 24;
+                if (source == 0) {
+                    continue;
+                }
+            }
+            std::uint8_t* d = pixels + static_cast<std::size_t>(x) * 4;
+            const std::uint32_t alpha = source >> 24;
+            if (add) {
+                store(d, addSaturated(source, load(d)));
+            } else if (alpha == 255) {
+                store(d, source);
+            } else {
+                store(d, addSaturated(source, scalePacked(load(d), 255 - alpha)));
+            }
+        }
+    }
+
+    void slowSpan(const DrawCommand& command, const PolygonSetup& setup, int row, int from, int to) {
         std::uint8_t* pixels = target_.row(row);
         const std::uint8_t* mask =
             masks_.empty() ? nullptr : masks_.back().data() + static_cast<std::size_t>(row - top_) * width_;
@@ -400,19 +586,29 @@ void Rasterizer::draw(const DrawList& list, Bitmap& target) const {
             setups[i] = setUp(list, list.commands()[i]);
         }
     }
+    // More bands than threads, taken in turn, so that a thread done with an empty band takes another.
     const int height = target.height();
-    const int bands = std::max(1, std::min(static_cast<int>(threads_), height / kMinBandRows));
-    if (bands == 1) {
-        Band(list, setups, target, 0, height).run();
+    const int bands = std::max(1, std::min(static_cast<int>(threads_) * kBandsPerThread, height / kMinBandRows));
+    auto edge = [&](int band) { return height * band / bands; };
+    if (threads_ == 1 || bands == 1) {
+        for (int band = 0; band < bands; ++band) {
+            Band(list, setups, target, edge(band), edge(band + 1)).run();
+        }
         return;
     }
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int band = next++; band < bands; band = next++) {
+            Band(list, setups, target, edge(band), edge(band + 1)).run();
+        }
+    };
+    const unsigned helpers = std::min<unsigned>(threads_, static_cast<unsigned>(bands)) - 1;
     std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    auto edge = [&](int band) { return height * band / bands; };
-    for (int band = 1; band < bands; ++band) {
-        workers.emplace_back([&, band] { Band(list, setups, target, edge(band), edge(band + 1)).run(); });
+    workers.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) {
+        workers.emplace_back(work);
     }
-    Band(list, setups, target, 0, edge(1)).run();
+    work();
     for (std::thread& worker : workers) {
         worker.join();
     }
