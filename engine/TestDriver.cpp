@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextBitmaps.h"
 #include "engine/TextureCache.h"
 
 #include <cxxabi.h>
@@ -65,6 +66,7 @@ void TestDriver::reset() {
     JniHelper::instance().clear();
     LayoutLoader::clearCache();
     ParticleSystem::restartSeeds();
+    TextBitmaps::instance().clear();
     Device::reset();
     Clock::set(0);
 }

@@ -19,6 +19,20 @@ Color4F mix(const Color4F& a, const Color4F& b, float t) {
 ArtCanvas::ArtCanvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height) * 4, 0.0f) {}
 
+ArtCanvas ArtCanvas::painted(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
+    ArtCanvas canvas(width, height);
+    paint(canvas);
+    return canvas;
+}
+
+engine::Bitmap ArtCanvas::picture(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
+    return painted(width, height, paint).toBitmap();
+}
+
+engine::Bitmap ArtCanvas::cell(const std::function<void(ArtCanvas&)>& paint) {
+    return picture(kCell, kCell, paint);
+}
+
 void ArtCanvas::blend(std::size_t i, const Color4F& colour, float coverage) {
     const float alpha = colour.a * coverage;
     if (alpha <= 0) {

@@ -7,6 +7,7 @@
 #include "engine/Color4F.h"
 #include "tools/art/Shape.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,14 @@ using engine::Color4F;
 
 class ArtCanvas {
 public:
+    static constexpr int kCell = 128;
+
     ArtCanvas(int width, int height);
+
+    // A canvas of that size after `paint` has painted it; as a picture; a 128-pixel cell's picture.
+    static ArtCanvas painted(int width, int height, const std::function<void(ArtCanvas&)>& paint);
+    static engine::Bitmap picture(int width, int height, const std::function<void(ArtCanvas&)>& paint);
+    static engine::Bitmap cell(const std::function<void(ArtCanvas&)>& paint);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -12,15 +12,8 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 128;
 constexpr float kPi = 3.14159265358979f;
 const Vec2 kMiddle(64, 64);
-
-engine::Bitmap painted(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
-    ArtCanvas canvas(width, height);
-    paint(canvas);
-    return canvas.toBitmap();
-}
 
 // One frame of a burst: shards of the colour flying out of a fading flash.
 void burst(ArtCanvas& c, int colour, int frame) {
@@ -41,23 +34,23 @@ void burst(ArtCanvas& c, int colour, int frame) {
 }  // namespace
 
 void EffectSheet::fill(SheetPacker& sheet) {
-    sheet.add("effect_white_128.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("effect_white_128.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fill(Shape::box(kMiddle, Vec2(64, 64)), Palette::white());
               }));
-    sheet.add("effect_white_128_head.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("effect_white_128_head.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fillRadial(Shape::circle(kMiddle, 64), Palette::white(), Palette::white(0), kMiddle, 64);
               }));
-    sheet.add("effect_map_cell_light.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("effect_map_cell_light.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fillRadial(Shape::box(kMiddle, Vec2(64, 64), 16), Color4F(1, 1, 0.8f, 0.9f), Color4F(1, 1, 0.6f, 0.15f),
                                kMiddle, 90);
               }));
-    sheet.add("effect_bomb_timer_exp.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("effect_bomb_timer_exp.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape blast = Shape::star(kMiddle, 62, 34, 10);
                   c.fillRadial(blast, Color4F(1, 0.95f, 0.5f, 1), Color4F(0.95f, 0.3f, 0.1f, 1), kMiddle, 62);
                   c.fill(blast.outline(3), Color4F(0.6f, 0.15f, 0.05f, 1));
               }));
     for (int i = 0; i < kCoinFrames; ++i) {
-        sheet.add("effect_coin_turn" + std::to_string(i) + ".png", painted(48, 48, [i](ArtCanvas& c) {
+        sheet.add("effect_coin_turn" + std::to_string(i) + ".png", ArtCanvas::picture(48, 48, [i](ArtCanvas& c) {
                       const float width = std::fabs(std::cos(static_cast<float>(i) * 2 * kPi / kCoinFrames));
                       const Shape coin = Shape::ellipse(Vec2(24, 24), std::max(20 * width, 2.5f), 20);
                       Emblems::glossy(c, coin, Palette::gold(), Vec2(24, 24), 40);
@@ -66,7 +59,7 @@ void EffectSheet::fill(SheetPacker& sheet) {
     for (int colour = 0; colour < Palette::kColours; ++colour) {
         for (int frame = 0; frame < kBurstFrames; ++frame) {
             sheet.add("movie_f" + std::to_string(colour) + "_0000" + std::to_string(frame) + ".png",
-                      painted(kCell, kCell, [colour, frame](ArtCanvas& c) { burst(c, colour, frame); }));
+                      ArtCanvas::cell([colour, frame](ArtCanvas& c) { burst(c, colour, frame); }));
         }
     }
 }

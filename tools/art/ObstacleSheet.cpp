@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 128;
 constexpr float kPi = 3.14159265358979f;
 const Vec2 kMiddle(64, 64);
 const Color4F kJellyHues[5] = {{0.55f, 0.9f, 1.0f, 1}, {0.35f, 0.7f, 1.0f, 1}, {0.25f, 0.45f, 0.95f, 1},
@@ -19,20 +18,6 @@ const Color4F kJellyHues[5] = {{0.55f, 0.9f, 1.0f, 1}, {0.35f, 0.7f, 1.0f, 1}, {
 const Color4F kOil(0.1f, 0.08f, 0.06f, 1);
 const Color4F kGoo(0.45f, 0.15f, 0.55f, 1);
 const Color4F kChocolate(0.45f, 0.26f, 0.14f, 1);
-
-std::string name(const std::string& prefix, int number) {
-    return prefix + std::to_string(number) + ".png";
-}
-
-engine::Bitmap painted(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
-    ArtCanvas canvas(width, height);
-    paint(canvas);
-    return canvas.toBitmap();
-}
-
-engine::Bitmap cell(const std::function<void(ArtCanvas&)>& paint) {
-    return painted(kCell, kCell, paint);
-}
 
 // The hit points left, in a small badge at the lower right of a cell picture.
 void hitPoints(ArtCanvas& canvas, int points) {
@@ -82,7 +67,7 @@ void ObstacleSheet::fill(SheetPacker& sheet) {
 
 void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
     for (int n = 1; n <= 5; ++n) {
-        sheet.add(name("jelly", n), cell([n](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("jelly", n), ArtCanvas::cell([n](ArtCanvas& c) {
                       const Color4F hue = kJellyHues[n - 1];
                       const Shape square = Shape::box(kMiddle, Vec2(62, 62), 14);
                       c.fill(square, Palette::withAlpha(hue, 0.35f + 0.09f * static_cast<float>(n)));
@@ -92,7 +77,7 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
                       }
                   }));
     }
-    sheet.add("jellybear_frame.png", cell([](ArtCanvas& c) {
+    sheet.add("jellybear_frame.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape frame = Shape::box(kMiddle, Vec2(62, 62), 20);
                   c.fill(frame, Color4F(0.75f, 0.92f, 1.0f, 0.35f));
                   c.fill(frame.grown(-3).outline(6), Palette::white(0.9f));
@@ -101,7 +86,7 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
               }));
     const Color4F metals[3] = {Palette::gold(), Color4F(0.75f, 0.78f, 0.82f, 1), Color4F(0.35f, 0.37f, 0.42f, 1)};
     for (int n = 1; n <= 3; ++n) {
-        sheet.add(name("lock", n), cell([n, &metals](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("lock", n), ArtCanvas::cell([n, &metals](ArtCanvas& c) {
                       const Color4F metal(0.72f, 0.74f, 0.78f, 1);
                       chain(c, Vec2(10, 10), Vec2(118, 118), metal);
                       chain(c, Vec2(118, 10), Vec2(10, 118), metal);
@@ -115,16 +100,16 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
                   }));
     }
     for (int n = 1; n <= 2; ++n) {
-        sheet.add(name("oil", n), cell([n](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("oil", n), ArtCanvas::cell([n](ArtCanvas& c) {
                       c.fill(Shape::box(kMiddle, Vec2(58, 58), 24), Palette::withAlpha(kOil, 0.25f + 0.2f * static_cast<float>(n)));
                       splats(c, Palette::withAlpha(kOil, 0.9f), 6 + 2 * n, 12 + 3 * static_cast<float>(n));
                       c.fill(Shape::circle(Vec2(40, 36), 5), Palette::white(0.35f));
                   }));
     }
-    sheet.add("moveoil1_back.png", cell([](ArtCanvas& c) {
+    sheet.add("moveoil1_back.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fill(Shape::ellipse(Vec2(64, 100), 56, 24), Palette::withAlpha(kGoo, 0.85f));
               }));
-    sheet.add("moveoil1.png", cell([](ArtCanvas& c) {
+    sheet.add("moveoil1.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape top = Shape::box(Vec2(64, 14), Vec2(56, 10), 10) |
                                     Shape::capsule(Vec2(30, 16), Vec2(30, 44), 7) |
                                     Shape::capsule(Vec2(64, 16), Vec2(64, 34), 6) |
@@ -132,7 +117,7 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
                   c.fill(top, Palette::withAlpha(kGoo, 0.9f));
                   c.fill(Shape::circle(Vec2(44, 12), 3), Palette::white(0.5f));
               }));
-    sheet.add("moveoil2.png", cell([](ArtCanvas& c) {
+    sheet.add("moveoil2.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fill(Shape::box(kMiddle, Vec2(58, 58), 22), Palette::withAlpha(kGoo, 0.55f));
                   splats(c, Palette::withAlpha(kGoo, 0.95f), 8, 14);
                   for (const float x : {50.0f, 78.0f}) {
@@ -140,7 +125,7 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
                       c.fill(Shape::circle(Vec2(x, 60), 4), Palette::ink());
                   }
               }));
-    sheet.add("wind_broken.png", cell([](ArtCanvas& c) {
+    sheet.add("wind_broken.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape ring = Shape::circle(kMiddle, 56).outline(10);
                   c.fill(ring.grown(1.5f), Palette::ink(0.6f));
                   c.fill(ring, Color4F(0.7f, 0.8f, 0.9f, 0.95f));
@@ -148,7 +133,7 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
                          Palette::ink(0.8f));
                   c.fill(Shape::circle(kMiddle, 50), Color4F(0.7f, 0.85f, 1.0f, 0.2f));
               }));
-    sheet.add("wind.png", cell([](ArtCanvas& c) {
+    sheet.add("wind.png", ArtCanvas::cell([](ArtCanvas& c) {
                   for (int i = 0; i < 4; ++i) {
                       const float a = static_cast<float>(i) * kPi / 2;
                       const Vec2 tip = kMiddle + Vec2(std::sin(a), -std::cos(a)) * 50;
@@ -163,19 +148,19 @@ void ObstacleSheet::jellyAndCovers(SheetPacker& sheet) {
 
 void ObstacleSheet::stones(SheetPacker& sheet) {
     for (int hp = 1; hp <= kStoneHitPoints; ++hp) {
-        sheet.add(name("stone", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("stone", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       Emblems::rock(c, kMiddle, 1, Palette::shade(Palette::stone(), -0.06f * static_cast<float>(hp)));
                       hitPoints(c, hp);
                   }));
         for (int colour = 0; colour < Palette::kColours; ++colour) {
             sheet.add("stone_color" + std::to_string(colour) + "_" + std::to_string(hp) + ".png",
-                      cell([hp, colour](ArtCanvas& c) {
+                      ArtCanvas::cell([hp, colour](ArtCanvas& c) {
                           Emblems::rock(c, kMiddle, 1, Palette::shade(Palette::piece(colour), -0.25f));
                           Emblems::face(c, colour, kMiddle, 0.36f);
                           hitPoints(c, hp);
                       }));
         }
-        sheet.add(name("hardstone", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("hardstone", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       const Shape block = Shape::box(kMiddle, Vec2(52, 52), 10);
                       Emblems::glossy(c, block, Color4F(0.3f, 0.32f, 0.4f, 1), kMiddle, 104);
                       for (const Vec2& rivet : {Vec2(26, 26), Vec2(102, 26), Vec2(26, 102), Vec2(102, 102)}) {
@@ -185,14 +170,14 @@ void ObstacleSheet::stones(SheetPacker& sheet) {
                       hitPoints(c, hp);
                   }));
     }
-    sheet.add("stone_oil.png", cell([](ArtCanvas& c) {
+    sheet.add("stone_oil.png", ArtCanvas::cell([](ArtCanvas& c) {
                   Emblems::rock(c, kMiddle, 1, Palette::stone());
                   c.fill(Shape::ellipse(Vec2(60, 40), 36, 18) | Shape::capsule(Vec2(40, 40), Vec2(40, 70), 6) |
                              Shape::capsule(Vec2(74, 40), Vec2(74, 62), 5),
                          Palette::withAlpha(kOil, 0.92f));
               }));
     for (int hp = 1; hp <= 2; ++hp) {
-        sheet.add(name("mushroom", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("mushroom", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       const float grow = hp == 2 ? 1.0f : 0.82f;
                       c.fill(Shape::box(Vec2(64, 92), Vec2(16, 24), 8), Color4F(0.96f, 0.9f, 0.78f, 1));
                       const Shape cap = Shape::ellipse(Vec2(64, 60), 54 * grow, 40 * grow) & Shape::box(Vec2(64, 40), Vec2(64, 32));
@@ -202,7 +187,7 @@ void ObstacleSheet::stones(SheetPacker& sheet) {
                       }
                       hitPoints(c, hp);
                   }));
-        sheet.add(name("lotus", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("lotus", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       const int petals = hp == 2 ? 8 : 5;
                       for (int i = 0; i < petals; ++i) {
                           const float a = static_cast<float>(i) * 2 * kPi / static_cast<float>(petals);
@@ -216,7 +201,7 @@ void ObstacleSheet::stones(SheetPacker& sheet) {
                   }));
     }
     for (int level = 1; level <= 2; ++level) {
-        sheet.add(name("chocolate", level), cell([level](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("chocolate", level), ArtCanvas::cell([level](ArtCanvas& c) {
                       const Color4F colour = level == 1 ? kChocolate : Palette::shade(kChocolate, -0.35f);
                       Emblems::glossy(c, Shape::box(kMiddle, Vec2(58, 58), 10), colour, kMiddle, 116);
                       for (const Vec2& at : {Vec2(38, 38), Vec2(90, 38), Vec2(38, 90), Vec2(90, 90)}) {
@@ -229,7 +214,7 @@ void ObstacleSheet::stones(SheetPacker& sheet) {
                   }));
     }
     for (int colour = 0; colour < Palette::kColours; ++colour) {
-        sheet.add(name("symbol_charge_frame", colour), cell([colour](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("symbol_charge_frame", colour), ArtCanvas::cell([colour](ArtCanvas& c) {
                       const Shape ring = Shape::circle(kMiddle, 54).outline(12);
                       c.fill(ring.grown(1.5f), Palette::ink(0.6f));
                       c.fill(ring, Palette::piece(colour));
@@ -240,20 +225,20 @@ void ObstacleSheet::stones(SheetPacker& sheet) {
 
 void ObstacleSheet::movers(SheetPacker& sheet) {
     for (int hp = 1; hp <= kStoneHitPoints; ++hp) {
-        sheet.add(name("move_stone", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("move_stone", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       Emblems::glossy(c, Shape::circle(kMiddle, 50), Color4F(0.62f, 0.45f, 0.3f, 1), kMiddle, 100);
                       c.fill(Shape::circle(kMiddle, 26).outline(5) & Shape::box(Vec2(40, 64), Vec2(26, 40)),
                              Color4F(0.4f, 0.28f, 0.18f, 1));
                       hitPoints(c, hp);
                   }),
                   {});
-        sheet.add(name("move_static_stone", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("move_static_stone", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       Emblems::glossy(c, Shape::box(kMiddle, Vec2(50, 50), 6), Color4F(0.6f, 0.62f, 0.66f, 1), kMiddle, 100);
                       c.fill(Shape::box(kMiddle, Vec2(50, 50), 6).grown(-12).outline(4), Palette::ink(0.35f));
                       hitPoints(c, hp);
                   }),
                   hp == 1 ? std::vector<std::string>{"target_move_static_stone.png"} : std::vector<std::string>{});
-        sheet.add(name("hard_move_stone", hp), cell([hp](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("hard_move_stone", hp), ArtCanvas::cell([hp](ArtCanvas& c) {
                       Emblems::glossy(c, Shape::circle(kMiddle, 50), Color4F(0.32f, 0.4f, 0.55f, 1), kMiddle, 100);
                       c.fill(Shape::box(kMiddle, Vec2(52, 9), 2) & Shape::circle(kMiddle, 50), Color4F(0.78f, 0.8f, 0.86f, 1));
                       hitPoints(c, hp);
@@ -270,9 +255,9 @@ void ObstacleSheet::movers(SheetPacker& sheet) {
         c.fill(Shape::box(Vec2(64, 12), Vec2(14, 5), 2), Color4F(0.6f, 0.4f, 0.25f, 1));
         c.fill(Shape::capsule(Vec2(44, 60), Vec2(44, 96), 3), Palette::white(0.6f));
     };
-    sheet.add("bottle_empty.png", cell([&bottle](ArtCanvas& c) { bottle(c, nullptr); }), {"target_bottle.png"});
+    sheet.add("bottle_empty.png", ArtCanvas::cell([&bottle](ArtCanvas& c) { bottle(c, nullptr); }), {"target_bottle.png"});
     for (int colour = 0; colour < Palette::kColours; ++colour) {
-        sheet.add(name("bottle", colour), cell([colour, &bottle](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("bottle", colour), ArtCanvas::cell([colour, &bottle](ArtCanvas& c) {
                       const Color4F liquid = Palette::piece(colour);
                       bottle(c, &liquid);
                   }));
@@ -280,7 +265,7 @@ void ObstacleSheet::movers(SheetPacker& sheet) {
 }
 
 void ObstacleSheet::layoutParts(SheetPacker& sheet) {
-    sheet.add("ghost.png", cell([](ArtCanvas& c) {
+    sheet.add("ghost.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape body = Shape::circle(Vec2(64, 56), 40) | Shape::box(Vec2(64, 84), Vec2(40, 26), 4);
                   const Shape hem = Shape::circle(Vec2(38, 112), 11) | Shape::circle(Vec2(64, 112), 11) | Shape::circle(Vec2(90, 112), 11);
                   Emblems::glossy(c, body - hem, Color4F(0.85f, 0.85f, 0.95f, 1), kMiddle, 100);
@@ -288,24 +273,24 @@ void ObstacleSheet::layoutParts(SheetPacker& sheet) {
                       c.fill(Shape::ellipse(Vec2(x, 56), 7, 10), Palette::ink());
                   }
               }));
-    sheet.add("mailbox.png", cell([](ArtCanvas& c) {
+    sheet.add("mailbox.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape box = Shape::box(Vec2(64, 56), Vec2(44, 32), 30) | Shape::box(Vec2(64, 72), Vec2(44, 16));
                   Emblems::glossy(c, box, Color4F(0.9f, 0.2f, 0.2f, 1), Vec2(64, 56), 88);
                   c.fill(Shape::box(Vec2(64, 104), Vec2(8, 18)), Color4F(0.5f, 0.35f, 0.25f, 1));
                   c.fill(Shape::box(Vec2(64, 58), Vec2(26, 6), 3), Palette::ink(0.7f));
               }));
     for (int layer = 1; layer <= 3; ++layer) {
-        sheet.add(name("cake_a_layer", layer),
-                  cell([layer](ArtCanvas& c) { cakeQuarter(c, 3, layer, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
+        sheet.add(SheetPacker::numbered("cake_a_layer", layer),
+                  ArtCanvas::cell([layer](ArtCanvas& c) { cakeQuarter(c, 3, layer, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
     }
     for (int layer = 1; layer <= 6; ++layer) {
-        sheet.add(name("cake_b_layer", layer),
-                  cell([layer](ArtCanvas& c) { cakeQuarter(c, 6, layer, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
+        sheet.add(SheetPacker::numbered("cake_b_layer", layer),
+                  ArtCanvas::cell([layer](ArtCanvas& c) { cakeQuarter(c, 6, layer, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
     }
     for (int colour = 0; colour < 6; ++colour) {
         for (int stage = 1; stage <= 3; ++stage) {
             sheet.add("factory" + std::to_string(colour) + "_" + std::to_string(stage) + ".png",
-                      cell([colour, stage](ArtCanvas& c) {
+                      ArtCanvas::cell([colour, stage](ArtCanvas& c) {
                           const Shape house = Shape::box(Vec2(64, 80), Vec2(48, 34), 6) |
                                               Shape::polygon({{16, 50}, {64, 18}, {112, 50}}).grown(3) |
                                               Shape::box(Vec2(92, 30), Vec2(8, 18), 2);
@@ -316,24 +301,24 @@ void ObstacleSheet::layoutParts(SheetPacker& sheet) {
                       }));
         }
     }
-    sheet.add("bigstone_collect.png", painted(32, 32, [](ArtCanvas& c) {
+    sheet.add("bigstone_collect.png", ArtCanvas::picture(32, 32, [](ArtCanvas& c) {
                   Emblems::glossy(c, Shape::regular(Vec2(16, 16), 13, 4).grown(1), Color4F(0.3f, 0.85f, 0.6f, 1), Vec2(16, 16), 28);
               }));
     for (int type = 1; type <= 8; ++type) {
-        sheet.add(name("bigstone_type", type), cell([type](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("bigstone_type", type), ArtCanvas::cell([type](ArtCanvas& c) {
                       Emblems::rock(c, kMiddle, 1.08f, Palette::shade(Palette::piece(type - 1), -0.4f));
                       c.text(std::to_string(type), 44, kMiddle, Palette::white(), Palette::ink(0.7f), 3);
                   }),
-                  {name("target_bigstone_type", type)});
+                  {SheetPacker::numbered("target_bigstone_type", type)});
     }
-    sheet.add("covering_frame.png", cell([](ArtCanvas& c) {
+    sheet.add("covering_frame.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape frame = Shape::box(kMiddle, Vec2(62, 62), 10);
                   c.fill(frame, Color4F(0.55f, 0.38f, 0.22f, 0.92f));
                   c.fill(frame.grown(-2).outline(8), Color4F(0.35f, 0.22f, 0.12f, 1));
                   c.fill(Shape::capsule(Vec2(14, 14), Vec2(114, 114), 5) | Shape::capsule(Vec2(114, 14), Vec2(14, 114), 5),
                          Color4F(0.42f, 0.28f, 0.16f, 1));
               }));
-    sheet.add("footcloth_tile.png", cell([](ArtCanvas& c) {
+    sheet.add("footcloth_tile.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fill(Shape::box(kMiddle, Vec2(64, 64)), Color4F(0.8f, 0.15f, 0.2f, 0.8f));
                   c.fill(Shape::box(kMiddle, Vec2(52, 52)).outline(4), Color4F(1.0f, 0.8f, 0.3f, 0.9f));
                   c.fill(Shape::regular(kMiddle, 16, 4), Color4F(1.0f, 0.8f, 0.3f, 0.9f));
@@ -342,15 +327,15 @@ void ObstacleSheet::layoutParts(SheetPacker& sheet) {
 }
 
 void ObstacleSheet::targets(SheetPacker& sheet) {
-    sheet.add("target_stone1.png", cell([](ArtCanvas& c) { Emblems::rock(c, kMiddle, 1, Palette::stone()); }));
-    sheet.add("target_stone_10.png", cell([](ArtCanvas& c) { cakeQuarter(c, 3, 3, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
-    sheet.add("target_stone_20.png", cell([](ArtCanvas& c) { cakeQuarter(c, 6, 6, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
-    sheet.add("target_firefly.png", cell([](ArtCanvas& c) {
+    sheet.add("target_stone1.png", ArtCanvas::cell([](ArtCanvas& c) { Emblems::rock(c, kMiddle, 1, Palette::stone()); }));
+    sheet.add("target_stone_10.png", ArtCanvas::cell([](ArtCanvas& c) { cakeQuarter(c, 3, 3, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
+    sheet.add("target_stone_20.png", ArtCanvas::cell([](ArtCanvas& c) { cakeQuarter(c, 6, 6, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
+    sheet.add("target_firefly.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fillRadial(Shape::circle(kMiddle, 58), Color4F(1.0f, 0.95f, 0.5f, 0.9f), Color4F(1.0f, 0.9f, 0.3f, 0), kMiddle, 58);
                   Emblems::glossy(c, Shape::ellipse(Vec2(64, 70), 24, 32), Color4F(0.3f, 0.7f, 0.2f, 1), Vec2(64, 70), 64);
                   c.fill(Shape::ellipse(Vec2(40, 52), 18, 10) | Shape::ellipse(Vec2(88, 52), 18, 10), Palette::white(0.7f));
               }));
-    sheet.add("target_bear.png", cell([](ArtCanvas& c) {
+    sheet.add("target_bear.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape head = Shape::circle(Vec2(64, 70), 42) | Shape::circle(Vec2(30, 34), 16) | Shape::circle(Vec2(98, 34), 16);
                   Emblems::glossy(c, head, Color4F(0.95f, 0.95f, 1.0f, 1), kMiddle, 100);
                   c.fill(Shape::ellipse(Vec2(64, 84), 18, 13), Color4F(0.85f, 0.85f, 0.92f, 1));

@@ -14,14 +14,8 @@ namespace {
 constexpr int kSize = 32;
 const Vec2 kMiddle(16, 16);
 
-engine::Bitmap painted(const std::function<void(ArtCanvas&)>& paint) {
-    ArtCanvas canvas(kSize, kSize);
-    paint(canvas);
-    return canvas.toBitmap();
-}
-
 engine::Bitmap shard(const Color4F& colour) {
-    return painted([&colour](ArtCanvas& c) {
+    return ArtCanvas::picture(kSize, kSize, [&colour](ArtCanvas& c) {
         const Shape piece = Shape::polygon({{6, 8}, {24, 4}, {28, 20}, {12, 27}}).grown(1);
         c.fill(piece, colour);
         c.fill(piece.outline(1.5f), Palette::shade(colour, -0.45f));
@@ -30,14 +24,14 @@ engine::Bitmap shard(const Color4F& colour) {
 }
 
 engine::Bitmap drop(const Color4F& colour) {
-    return painted([&colour](ArtCanvas& c) {
+    return ArtCanvas::picture(kSize, kSize, [&colour](ArtCanvas& c) {
         c.fill(Shape::circle(Vec2(16, 19), 9) | Shape::polygon({{16, 3}, {8, 16}, {24, 16}}), colour);
         c.fill(Shape::circle(Vec2(13, 17), 2.5f), Palette::white(0.5f));
     });
 }
 
 engine::Bitmap twinkle(const Color4F& colour) {
-    return painted([&colour](ArtCanvas& c) { Emblems::star(c, kMiddle, 13, colour); });
+    return ArtCanvas::picture(kSize, kSize, [&colour](ArtCanvas& c) { Emblems::star(c, kMiddle, 13, colour); });
 }
 
 void family(SheetPacker& sheet, const std::string& prefix, int last, const Color4F& colour) {
@@ -69,11 +63,11 @@ void ParticleSheet::fill(SheetPacker& sheet) {
                Palette::shade(Palette::piece(colour), -0.25f));
     }
     family(sheet, "particle_hardstone", 5, Color4F(0.3f, 0.32f, 0.4f, 1));
-    sheet.add("particleother_symbol_light.png", painted([](ArtCanvas& c) {
+    sheet.add("particleother_symbol_light.png", ArtCanvas::picture(kSize, kSize, [](ArtCanvas& c) {
                   c.fillRadial(Shape::circle(kMiddle, 16), Palette::white(), Palette::white(0), kMiddle, 16);
                   c.fill(Shape::star(kMiddle, 14, 3, 4), Palette::white());
               }));
-    sheet.add("particle_firefly.png", painted([](ArtCanvas& c) {
+    sheet.add("particle_firefly.png", ArtCanvas::picture(kSize, kSize, [](ArtCanvas& c) {
                   c.fillRadial(Shape::circle(kMiddle, 16), Color4F(1, 1, 0.5f, 1), Color4F(1, 0.9f, 0.2f, 0), kMiddle, 16);
               }));
     family(sheet, "particle_mushroom", 2, Color4F(0.9f, 0.2f, 0.2f, 1));

@@ -11,22 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 128;
 const Vec2 kMiddle(64, 64);
-
-std::string name(const std::string& prefix, int number) {
-    return prefix + std::to_string(number) + ".png";
-}
-
-engine::Bitmap painted(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
-    ArtCanvas canvas(width, height);
-    paint(canvas);
-    return canvas.toBitmap();
-}
-
-engine::Bitmap cell(const std::function<void(ArtCanvas&)>& paint) {
-    return painted(kCell, kCell, paint);
-}
 
 void ring(ArtCanvas& canvas, const Vec2& centre, float radius, float width, const Color4F& colour) {
     canvas.fill(Shape::circle(centre, radius).outline(width + 3), Palette::ink(0.6f));
@@ -36,7 +21,7 @@ void ring(ArtCanvas& canvas, const Vec2& centre, float radius, float width, cons
 // Two icons side by side, each at half size, for the combination targets.
 engine::Bitmap pair(const std::function<void(ArtCanvas&, const Vec2&, float)>& left,
                     const std::function<void(ArtCanvas&, const Vec2&, float)>& right) {
-    return cell([&](ArtCanvas& c) {
+    return ArtCanvas::cell([&](ArtCanvas& c) {
         left(c, Vec2(42, 56), 0.58f);
         right(c, Vec2(86, 74), 0.58f);
     });
@@ -68,52 +53,52 @@ void PieceSheet::fill(SheetPacker& sheet) {
 
 void PieceSheet::faces(SheetPacker& sheet) {
     for (int c = 0; c < Palette::kColours; ++c) {
-        sheet.add(name("f", c), cell([c](ArtCanvas& canvas) { Emblems::face(canvas, c, kMiddle, 1); }));
+        sheet.add(SheetPacker::numbered("f", c), ArtCanvas::cell([c](ArtCanvas& canvas) { Emblems::face(canvas, c, kMiddle, 1); }));
     }
 }
 
 void PieceSheet::specials(SheetPacker& sheet) {
     for (int c = 0; c < Palette::kColours; ++c) {
-        sheet.add(name("row", c), cell([c](ArtCanvas& canvas) {
+        sheet.add(SheetPacker::numbered("row", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       Emblems::face(canvas, c, kMiddle, 1);
                       Emblems::arrows(canvas, kMiddle, 104, false);
                   }));
-        sheet.add(name("col", c), cell([c](ArtCanvas& canvas) {
+        sheet.add(SheetPacker::numbered("col", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       Emblems::face(canvas, c, kMiddle, 1);
                       Emblems::arrows(canvas, kMiddle, 104, true);
                   }));
-        sheet.add(name("bomb", c), cell([c](ArtCanvas& canvas) {
+        sheet.add(SheetPacker::numbered("bomb", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       Emblems::bomb(canvas, kMiddle, 1.1f);
                       Emblems::face(canvas, c, kMiddle + Vec2(0, 8), 0.5f);
                   }));
-        sheet.add(name("fish", c), cell([c](ArtCanvas& canvas) { Emblems::fish(canvas, c, kMiddle, 1, false); }));
+        sheet.add(SheetPacker::numbered("fish", c), ArtCanvas::cell([c](ArtCanvas& canvas) { Emblems::fish(canvas, c, kMiddle, 1, false); }));
         sheet.add("fish" + std::to_string(c) + "_1.png",
-                  cell([c](ArtCanvas& canvas) { Emblems::fish(canvas, c, kMiddle, 1, true); }));
-        sheet.add(name("timer_bomb", c), cell([c](ArtCanvas& canvas) {
+                  ArtCanvas::cell([c](ArtCanvas& canvas) { Emblems::fish(canvas, c, kMiddle, 1, true); }));
+        sheet.add(SheetPacker::numbered("timer_bomb", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       Emblems::face(canvas, c, kMiddle, 0.86f);
                       ring(canvas, kMiddle, 54, 7, Color4F(0.22f, 0.22f, 0.28f, 1));
                       canvas.fill(Shape::box(Vec2(64, 9), Vec2(10, 6), 2), Color4F(0.95f, 0.3f, 0.12f, 1));
                   }));
-        sheet.add(name("egg", c), cell([c](ArtCanvas& canvas) {
+        sheet.add(SheetPacker::numbered("egg", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       const Shape egg = Shape::ellipse(Vec2(64, 68), 38, 50);
                       Emblems::glossy(canvas, egg, Palette::shade(Palette::piece(c), 0.55f), Vec2(64, 68), 100);
                       for (const Vec2& spot : {Vec2(48, 60), Vec2(76, 78), Vec2(62, 96), Vec2(80, 44)}) {
                           canvas.fill(Shape::circle(spot, 7), Palette::piece(c));
                       }
                   }));
-        sheet.add(name("luck", c), cell([c](ArtCanvas& canvas) {
+        sheet.add(SheetPacker::numbered("luck", c), ArtCanvas::cell([c](ArtCanvas& canvas) {
                       Emblems::face(canvas, c, kMiddle, 0.86f);
                       ring(canvas, kMiddle, 56, 5, Palette::gold());
                       Emblems::star(canvas, Vec2(104, 22), 14, Palette::gold());
                       Emblems::star(canvas, Vec2(22, 106), 10, Palette::gold());
                   }));
     }
-    sheet.add("same.png", cell([](ArtCanvas& canvas) { Emblems::rainbowBall(canvas, kMiddle, 1.05f); }));
-    sheet.add("wheel.png", cell([](ArtCanvas& canvas) { Emblems::wheel(canvas, kMiddle, 1.05f); }));
+    sheet.add("same.png", ArtCanvas::cell([](ArtCanvas& canvas) { Emblems::rainbowBall(canvas, kMiddle, 1.05f); }));
+    sheet.add("wheel.png", ArtCanvas::cell([](ArtCanvas& canvas) { Emblems::wheel(canvas, kMiddle, 1.05f); }));
 }
 
 void PieceSheet::goods(SheetPacker& sheet) {
-    sheet.add("f12.png", cell([](ArtCanvas& c) {
+    sheet.add("f12.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Color4F fur(1.0f, 0.6f, 0.2f, 1);
                   const Shape head = Shape::ellipse(Vec2(64, 72), 46, 40) |
                                      Shape::polygon({{22, 56}, {30, 12}, {58, 38}}).grown(3) |
@@ -130,7 +115,7 @@ void PieceSheet::goods(SheetPacker& sheet) {
                   }
               }),
               {"skeleton_orangecats.png"});
-    sheet.add("f13.png", cell([](ArtCanvas& c) {
+    sheet.add("f13.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape body = Shape::ellipse(Vec2(64, 66), 40, 52);
                   Emblems::glossy(c, body, Color4F(0.16f, 0.2f, 0.3f, 1), Vec2(64, 66), 104);
                   c.fill(Shape::ellipse(Vec2(64, 78), 26, 36), Palette::white());
@@ -146,36 +131,36 @@ void PieceSheet::goods(SheetPacker& sheet) {
 }
 
 void PieceSheet::marks(SheetPacker& sheet) {
-    sheet.add("add5seconds.png", painted(48, 48, [](ArtCanvas& c) {
+    sheet.add("add5seconds.png", ArtCanvas::picture(48, 48, [](ArtCanvas& c) {
                   Emblems::badge(c, Vec2(24, 24), 21, Color4F(0.2f, 0.7f, 0.3f, 1), "+5s");
               }));
-    sheet.add("add5moves.png", painted(48, 48, [](ArtCanvas& c) {
+    sheet.add("add5moves.png", ArtCanvas::picture(48, 48, [](ArtCanvas& c) {
                   Emblems::badge(c, Vec2(24, 24), 21, Color4F(0.2f, 0.45f, 0.9f, 1), "+5");
               }));
     for (int n = 0; n <= kLargestTimerNumber; ++n) {
-        sheet.add(name("num", n), painted(48, 48, [n](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("num", n), ArtCanvas::picture(48, 48, [n](ArtCanvas& c) {
                       Emblems::badge(c, Vec2(24, 24), 21, Color4F(0.85f, 0.15f, 0.1f, 1), std::to_string(n));
                   }));
     }
-    sheet.add("change.png", painted(48, 48, [](ArtCanvas& c) {
+    sheet.add("change.png", ArtCanvas::picture(48, 48, [](ArtCanvas& c) {
                   Emblems::badge(c, Vec2(24, 24), 21, Color4F(0.55f, 0.3f, 0.8f, 1), "\u21C4");
               }));
     for (int n = 1; n <= 9; ++n) {
-        sheet.add(name("target_collect", n), painted(64, 64, [n](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("target_collect", n), ArtCanvas::picture(64, 64, [n](ArtCanvas& c) {
                       const Color4F colour = Palette::piece(n - 1);
                       Emblems::glossy(c, Shape::regular(Vec2(32, 33), 28, 6).grown(2), colour, Vec2(32, 32), 56);
                       c.text(std::to_string(n), 30, Vec2(32, 33), Palette::white(), Palette::ink(0.7f), 2);
                   }));
     }
     for (int i = 0; i < 4; ++i) {
-        sheet.add(name("symbol_line", i), cell([i](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("symbol_line", i), ArtCanvas::cell([i](ArtCanvas& c) {
                       c.fill(Shape::box(kMiddle, Vec2(60, 9), 9), Palette::white(0.35f));
                       c.fillRadial(Shape::circle(Vec2(22.0f + 28.0f * i, 64), 24), Palette::white(0.95f),
                                    Palette::white(0), Vec2(22.0f + 28.0f * i, 64), 24);
                   }));
     }
-    sheet.add("coin1.png", painted(48, 48, [](ArtCanvas& c) { Emblems::coin(c, Vec2(24, 24), 20, Palette::gold()); }));
-    sheet.add("coin2.png", painted(56, 56, [](ArtCanvas& c) {
+    sheet.add("coin1.png", ArtCanvas::picture(48, 48, [](ArtCanvas& c) { Emblems::coin(c, Vec2(24, 24), 20, Palette::gold()); }));
+    sheet.add("coin2.png", ArtCanvas::picture(56, 56, [](ArtCanvas& c) {
                   Emblems::coin(c, Vec2(22, 34), 18, Palette::gold());
                   Emblems::coin(c, Vec2(34, 22), 18, Palette::gold());
               }));
@@ -185,7 +170,7 @@ void PieceSheet::icons(SheetPacker& sheet) {
     // The charge stone's tool: by special kind (1 row, 2 column, 3 both, 4 bomb, 5 colour bomb, 6 fish,
     // 7 wheel; 0 none).
     for (int kind = 0; kind <= 7; ++kind) {
-        sheet.add(name("charge_tool_", kind), painted(64, 64, [kind](ArtCanvas& c) {
+        sheet.add(SheetPacker::numbered("charge_tool_", kind), ArtCanvas::picture(64, 64, [kind](ArtCanvas& c) {
                       const Vec2 centre(32, 32);
                       switch (kind) {
                           case 1: Emblems::arrows(c, centre, 56, false); break;
@@ -202,10 +187,10 @@ void PieceSheet::icons(SheetPacker& sheet) {
                       }
                   }));
     }
-    sheet.add("target_line.png", cell([](ArtCanvas& c) { lineIcon(c, kMiddle, 1); }));
-    sheet.add("target_bomb.png", cell([](ArtCanvas& c) { bombIcon(c, kMiddle, 1); }));
-    sheet.add("target_same.png", cell([](ArtCanvas& c) { sameIcon(c, kMiddle, 1); }));
-    sheet.add("target_score.png", cell([](ArtCanvas& c) { Emblems::star(c, Vec2(64, 68), 56, Palette::gold()); }));
+    sheet.add("target_line.png", ArtCanvas::cell([](ArtCanvas& c) { lineIcon(c, kMiddle, 1); }));
+    sheet.add("target_bomb.png", ArtCanvas::cell([](ArtCanvas& c) { bombIcon(c, kMiddle, 1); }));
+    sheet.add("target_same.png", ArtCanvas::cell([](ArtCanvas& c) { sameIcon(c, kMiddle, 1); }));
+    sheet.add("target_score.png", ArtCanvas::cell([](ArtCanvas& c) { Emblems::star(c, Vec2(64, 68), 56, Palette::gold()); }));
     sheet.add("target_line_line.png", pair(lineIcon, lineIcon));
     sheet.add("target_bomb_bomb.png", pair(bombIcon, bombIcon));
     sheet.add("target_bomb_line.png", pair(bombIcon, lineIcon));

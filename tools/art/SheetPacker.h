@@ -17,6 +17,11 @@ public:
         std::string plist;
     };
 
+    // A frame name of a numbered family: prefix + number + ".png".
+    static std::string numbered(const std::string& prefix, int number) {
+        return prefix + std::to_string(number) + ".png";
+    }
+
     // A frame name once; `aliases` are other names of the same picture.
     void add(const std::string& name, const engine::Bitmap& picture, const std::vector<std::string>& aliases = {});
     bool has(const std::string& name) const;

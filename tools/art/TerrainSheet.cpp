@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-constexpr int kCell = 128;
+constexpr int kCell = ArtCanvas::kCell;
 constexpr int kHalf = kCell / 2;
 constexpr int kBorder = TerrainSheet::kBorder;
 const Color4F kTileLight(0.32f, 0.4f, 0.6f, 0.9f);
@@ -21,16 +21,6 @@ const Color4F kRoad(0.93f, 0.85f, 0.62f, 0.95f);
 const Color4F kRoadMark(0.7f, 0.5f, 0.25f, 1);
 const Vec2 kMiddle(64, 64);
 
-std::string name(const std::string& prefix, int number) {
-    return prefix + std::to_string(number) + ".png";
-}
-
-ArtCanvas painted(int width, int height, const std::function<void(ArtCanvas&)>& paint) {
-    ArtCanvas canvas(width, height);
-    paint(canvas);
-    return canvas;
-}
-
 // The rim `band`: light, with a darker line along the side away from the cells (the part of the band
 // outside `near_cells`).
 void rim(ArtCanvas& c, const Shape& band, const Shape& near_cells) {
@@ -40,8 +30,8 @@ void rim(ArtCanvas& c, const Shape& band, const Shape& near_cells) {
 
 // The top-left outer corner: its picture's lower-right corner sits on the cell's centre.
 ArtCanvas outerCorner() {
-    const int size = kHalf + kBorder;
-    return painted(size, size, [size](ArtCanvas& c) {
+    constexpr int size = kHalf + kBorder;
+    return ArtCanvas::painted(size, size, [](ArtCanvas& c) {
         const Shape round = Shape::box(Vec2(static_cast<float>(size), static_cast<float>(size)),
                                        Vec2(static_cast<float>(size), static_cast<float>(size)), kBorder + 10.0f);
         const Shape cells = Shape::box(Vec2(static_cast<float>(size), static_cast<float>(size)),
@@ -52,7 +42,7 @@ ArtCanvas outerCorner() {
 
 // The bar along a cell's left edge: its right side touches the cell.
 ArtCanvas leftBar() {
-    return painted(kBorder, kHalf, [](ArtCanvas& c) {
+    return ArtCanvas::painted(kBorder, kHalf, [](ArtCanvas& c) {
         const Shape band = Shape::box(Vec2(kBorder / 2.0f, kHalf / 2.0f), Vec2(kBorder / 2.0f, kHalf));
         const Shape cells = Shape::box(Vec2(kBorder + kHalf, kHalf / 2.0f), Vec2(kHalf, kHalf));
         rim(c, band, cells.grown(kBorder * 0.6f));
@@ -62,7 +52,7 @@ ArtCanvas leftBar() {
 // The inner corner drawn on a missing cell whose left and top neighbours are there: an L along the
 // picture's left and top sides, rounded on its inside.
 ArtCanvas innerCorner() {
-    return painted(kHalf, kHalf, [](ArtCanvas& c) {
+    return ArtCanvas::painted(kHalf, kHalf, [](ArtCanvas& c) {
         const Shape hole = Shape::box(Vec2(kBorder + kHalf, kBorder + kHalf), Vec2(kHalf, kHalf), 10);
         const Shape all = Shape::box(Vec2(kHalf / 2.0f, kHalf / 2.0f), Vec2(kHalf / 2.0f + 1, kHalf / 2.0f + 1));
         const Shape cells = Shape::box(Vec2(-kHalf / 2.0f, kHalf / 2.0f), Vec2(kHalf / 2.0f, kHalf * 2.0f)) |
@@ -80,26 +70,26 @@ void TerrainSheet::fill(SheetPacker& sheet) {
 }
 
 void TerrainSheet::tiles(SheetPacker& sheet) {
-    sheet.add("map_cell_1.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("map_cell_1.png", ArtCanvas::painted(kCell, kCell, [](ArtCanvas& c) {
                   c.fill(Shape::box(kMiddle, Vec2(kHalf, kHalf)), kTileLight);
               }).toBitmap());
-    sheet.add("map_cell_2.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("map_cell_2.png", ArtCanvas::painted(kCell, kCell, [](ArtCanvas& c) {
                   c.fill(Shape::box(kMiddle, Vec2(kHalf, kHalf)), kTileDark);
               }).toBitmap());
     sheet.add("batch_back_128.png", engine::Bitmap(kCell, kCell));
-    sheet.add("map_exit.png", painted(72, 44, [](ArtCanvas& c) {
+    sheet.add("map_exit.png", ArtCanvas::painted(72, 44, [](ArtCanvas& c) {
                   const Shape arrow = Shape::polygon({{8, 6}, {36, 22}, {64, 6}, {64, 18}, {36, 38}, {8, 18}}).grown(1.5f);
                   c.fill(arrow.grown(2), Palette::ink(0.6f));
                   c.fill(arrow, Color4F(0.4f, 0.9f, 0.4f, 1));
               }).toBitmap());
     // Walls between cells: on a right edge (upright) and on a top edge.
     const Color4F wood(0.62f, 0.42f, 0.25f, 1);
-    sheet.add("map_bar_d0.png", painted(16, kCell, [&wood](ArtCanvas& c) {
+    sheet.add("map_bar_d0.png", ArtCanvas::painted(16, kCell, [&wood](ArtCanvas& c) {
                   const Shape wall = Shape::box(Vec2(8, 64), Vec2(6, 62), 4);
                   c.fill(wall.grown(1.5f), Palette::ink(0.7f));
                   c.fillVertical(wall, Palette::shade(wood, 0.3f), wood, 0, kCell);
               }).toBitmap());
-    sheet.add("map_bar_d1.png", painted(kCell, 16, [&wood](ArtCanvas& c) {
+    sheet.add("map_bar_d1.png", ArtCanvas::painted(kCell, 16, [&wood](ArtCanvas& c) {
                   const Shape wall = Shape::box(Vec2(64, 8), Vec2(62, 6), 4);
                   c.fill(wall.grown(1.5f), Palette::ink(0.7f));
                   c.fillVertical(wall, Palette::shade(wood, 0.3f), wood, 0, 16);
@@ -109,15 +99,15 @@ void TerrainSheet::tiles(SheetPacker& sheet) {
 void TerrainSheet::outline(SheetPacker& sheet) {
     const ArtCanvas corner = outerCorner();
     // 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
-    sheet.add(name("map_bar_outer_", 0), corner.toBitmap());
-    sheet.add(name("map_bar_outer_", 1), corner.mirrored(true, false).toBitmap());
-    sheet.add(name("map_bar_outer_", 2), corner.mirrored(true, true).toBitmap());
-    sheet.add(name("map_bar_outer_", 3), corner.mirrored(false, true).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_outer_", 0), corner.toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_outer_", 1), corner.mirrored(true, false).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_outer_", 2), corner.mirrored(true, true).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_outer_", 3), corner.mirrored(false, true).toBitmap());
     const ArtCanvas inner = innerCorner();
-    sheet.add(name("map_bar_inner_", 0), inner.toBitmap());
-    sheet.add(name("map_bar_inner_", 1), inner.mirrored(true, false).toBitmap());
-    sheet.add(name("map_bar_inner_", 2), inner.mirrored(true, true).toBitmap());
-    sheet.add(name("map_bar_inner_", 3), inner.mirrored(false, true).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_inner_", 0), inner.toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_inner_", 1), inner.mirrored(true, false).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_inner_", 2), inner.mirrored(true, true).toBitmap());
+    sheet.add(SheetPacker::numbered("map_bar_inner_", 3), inner.mirrored(false, true).toBitmap());
     const ArtCanvas left = leftBar();
     sheet.add("map_bar_left.png", left.toBitmap());
     sheet.add("map_bar_right.png", left.mirrored(true, false).toBitmap());
@@ -129,7 +119,7 @@ void TerrainSheet::outline(SheetPacker& sheet) {
 void TerrainSheet::roads(SheetPacker& sheet) {
     // Unturned, a straight piece runs right to left (the board turns it 180 degrees for a road running
     // right); its chevrons point the way.
-    const ArtCanvas straight = painted(kCell, kCell, [](ArtCanvas& c) {
+    const ArtCanvas straight = ArtCanvas::painted(kCell, kCell, [](ArtCanvas& c) {
         c.fill(Shape::box(kMiddle, Vec2(kHalf, 20)), kRoad);
         c.fill(Shape::box(kMiddle, Vec2(kHalf, 20)).outline(3) & Shape::box(kMiddle, Vec2(kHalf, 30)), kRoadMark);
         for (const float x : {40.0f, 84.0f}) {
@@ -138,21 +128,21 @@ void TerrainSheet::roads(SheetPacker& sheet) {
     });
     sheet.add("map_road_bar.png", straight.toBitmap());
     // The corner joining the top and the left sides.
-    sheet.add("map_road_angle.png", painted(kCell, kCell, [](ArtCanvas& c) {
+    sheet.add("map_road_angle.png", ArtCanvas::painted(kCell, kCell, [](ArtCanvas& c) {
                   const Shape quarter = Shape::box(Vec2(0, 0), Vec2(kHalf * 2, kHalf * 2));
                   const Shape band = (Shape::circle(Vec2(0, 0), kHalf + 20) - Shape::circle(Vec2(0, 0), kHalf - 20)) & quarter;
                   c.fill(band, kRoad);
                   c.fill(Shape::circle(Vec2(0, 0), kHalf + 20).outline(3) | Shape::circle(Vec2(0, 0), kHalf - 20).outline(3),
                          kRoadMark);
               }).toBitmap());
-    sheet.add("map_road_bar_c.png", painted(48, 48, [](ArtCanvas& c) {
+    sheet.add("map_road_bar_c.png", ArtCanvas::painted(48, 48, [](ArtCanvas& c) {
                   c.fill(Shape::circle(Vec2(24, 24), 20), kRoad);
                   c.fill(Shape::circle(Vec2(24, 24), 20).outline(3), kRoadMark);
               }).toBitmap());
-    sheet.add("map_road_bar_h.png", painted(kHalf, 40, [](ArtCanvas& c) {
+    sheet.add("map_road_bar_h.png", ArtCanvas::painted(kHalf, 40, [](ArtCanvas& c) {
                   c.fill(Shape::box(Vec2(32, 20), Vec2(32, 18)), kRoad);
               }).toBitmap());
-    sheet.add("map_road_bar_v.png", painted(40, kHalf, [](ArtCanvas& c) {
+    sheet.add("map_road_bar_v.png", ArtCanvas::painted(40, kHalf, [](ArtCanvas& c) {
                   c.fill(Shape::box(Vec2(20, 32), Vec2(18, 32)), kRoad);
               }).toBitmap());
 }
