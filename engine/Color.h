@@ -31,6 +31,7 @@ struct Color4B {
     constexpr bool operator==(const Color4B& other) const {
         return r == other.r && g == other.g && b == other.b && a == other.a;
     }
+    constexpr bool operator!=(const Color4B& other) const { return !(*this == other); }
 };
 
 }  // namespace engine

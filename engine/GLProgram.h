@@ -60,6 +60,11 @@ public:
     const UniformValue* getUniform(const std::string& name) const;
     const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
 
+    // The name the program was last added to the program cache under ("" when never); the renderer picks
+    // its filter by it.
+    const std::string& getCacheName() const { return cache_name_; }
+    void setCacheName(const std::string& name) { cache_name_ = name; }
+
 private:
     GLProgram() = default;
     bool initWithByteArrays(const std::string& vertex_source, const std::string& fragment_source);
@@ -72,6 +77,7 @@ private:
     std::map<std::string, UniformValue> uniforms_;
     bool linked_ = false;
     bool uniforms_updated_ = false;
+    std::string cache_name_;
 };
 
 }  // namespace engine

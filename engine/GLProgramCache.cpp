@@ -34,6 +34,7 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& name) {
     }
     GLProgram* program = standardProgram(name);
     if (program != nullptr) {
+        program->setCacheName(name);
         programs_[name] = program;
     }
     return program;
@@ -43,6 +44,7 @@ void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
     if (program == nullptr) {
         programs_.erase(name);
     } else {
+        program->setCacheName(name);
         programs_[name] = program;
     }
 }

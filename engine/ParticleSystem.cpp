@@ -21,7 +21,13 @@ Vec2 scaled(const Vec2& point, float factor) {
     return {point.x * factor, point.y * factor};
 }
 
+std::uint32_t next_seed = ParticleSystem::kFirstSeed;
+
 }  // namespace
+
+void ParticleSystem::restartSeeds(std::uint32_t first) {
+    next_seed = first;
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& plist_file) {
     auto* system = new ParticleSystem();
@@ -38,6 +44,7 @@ bool ParticleSystem::initWithSettings(const ParticleSettings& settings) {
         return false;
     }
     settings_ = settings;
+    emitter_.setSeed(next_seed++);
     scheduleUpdate();
     return true;
 }
@@ -126,6 +133,7 @@ void ParticleSystem::stopSystem() {
 void ParticleSystem::resetSystem() {
     elapsed_ = 0;
     stopped_at_ = -1;
+    emitter_.setSeed(emitter_.getSeed());
 }
 
 bool ParticleSystem::isFinished() const {
@@ -133,7 +141,18 @@ bool ParticleSystem::isFinished() const {
     return stop >= 0 && elapsed_ >= stop + settings_.longestLife() - Action::kTimeEpsilon;
 }
 
+Vec2 ParticleSystem::emissionOrigin() const {
+    switch (settings_.position_type) {
+        case ParticleSettings::PositionType::Free: return convertToWorldSpace(Vec2());
+        case ParticleSettings::PositionType::Relative: return getNodeToParentTransform().apply(Vec2());
+        case ParticleSettings::PositionType::Grouped: break;
+    }
+    return {};
+}
+
 void ParticleSystem::update(float dt) {
+    const bool emitting = isActive();
+    emitter_.update(dt, settings_, emitting, emitting ? emissionOrigin() : Vec2());
     elapsed_ += dt;
     if (auto_remove_on_finish_ && isFinished()) {
         RefPtr<Node> keep(this);

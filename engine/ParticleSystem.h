@@ -1,15 +1,19 @@
 #pragma once
 // A particle emitter (the game's quad particle system): its settings from a property-list particle file, a
-// texture (or part of one), and its course in time. It emits for its duration (for ever when infinite) and is
-// finished once the longest life has passed since it stopped; one set to remove itself on finish then leaves
-// its parent. A missing file gives a system that emits nothing for one second. Nothing is drawn here.
+// texture (or part of one), its course in time and its particles. It emits for its duration (for ever when
+// infinite) and is finished once the longest life has passed since it stopped; one set to remove itself on
+// finish then leaves its parent. A missing file gives a system that emits nothing for one second. The
+// particles move while the node is active; the renderer draws them.
 
 #include "engine/Node.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/ParticleSettings.h"
 #include "engine/RefPtr.h"
 #include "engine/Texture2D.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +22,11 @@ class PlistValue;
 class ParticleSystem : public Node {
 public:
     static constexpr float kMissingFileDuration = 1;
+    static constexpr std::uint32_t kFirstSeed = 1;
+
+    // Each new system takes the next seed of one counter (so a run made the same way draws the same
+    // particles); this restarts the counter (the test driver's reset does).
+    static void restartSeeds(std::uint32_t first = kFirstSeed);
 
     // Never null: a missing or unreadable file is recorded as missing and gives the one-second system.
     static ParticleSystem* create(const std::string& plist_file);
@@ -59,6 +68,12 @@ public:
     // Seconds run since it started or was reset (it runs while its node is active).
     double getElapsed() const { return elapsed_; }
 
+    // The particles alive now; see `ParticleEmitter::Particle` for the space they are in.
+    const std::vector<ParticleEmitter::Particle>& getParticles() const { return emitter_.particles(); }
+    // Restarts the system's own random sequence from the seed and drops its particles.
+    void setSeed(std::uint32_t seed) { emitter_.setSeed(seed); }
+    std::uint32_t getSeed() const { return emitter_.getSeed(); }
+
     bool isAutoRemoveOnFinish() const { return auto_remove_on_finish_; }
     void setAutoRemoveOnFinish(bool remove) { auto_remove_on_finish_ = remove; }
 
@@ -68,6 +83,8 @@ private:
     // When emitting stops (or stopped), in seconds from the start; negative while it emits for ever.
     double stopTime() const;
     void loadTexture(const std::string& plist_file);
+    // Where new particles start, in the space of the position type.
+    Vec2 emissionOrigin() const;
 
     std::string file_name_;
     bool missing_ = false;
@@ -77,6 +94,7 @@ private:
     double elapsed_ = 0;
     double stopped_at_ = -1;  // set by stopSystem
     bool auto_remove_on_finish_ = false;
+    ParticleEmitter emitter_;
 };
 
 }  // namespace engine

@@ -2,9 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
-
-#include <cstddef>
-#include <vector>
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -22,6 +20,7 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format, Dept
     format_ = format;
     depth_stencil_ = depth_stencil;
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    bitmap_ = Bitmap(width, height);
     return true;
 }
 
@@ -33,6 +32,7 @@ void RenderTexture::begin() {
 void RenderTexture::beginWithClear(const Color4B& color) {
     begin();
     clear_color_ = color;
+    bitmap_.fill(Bitmap::premultiplied(color));
 }
 
 void RenderTexture::end() {
@@ -42,19 +42,13 @@ void RenderTexture::end() {
 void RenderTexture::render(Node* node) {
     if (rendering_ && node != nullptr) {
         ++rendered_;
+        static Renderer renderer;
+        renderer.draw(node, bitmap_);
     }
 }
 
 Image* RenderTexture::newImage() const {
-    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    std::vector<unsigned char> pixels;
-    pixels.reserve(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        pixels.insert(pixels.end(), {clear_color_.r, clear_color_.g, clear_color_.b, clear_color_.a});
-    }
-    Image* image = Image::create();
-    image->initWithRawData(pixels.data(), width_, height_);
-    return image;
+    return bitmap_.newImage(format_ == PixelFormat::RGB888);
 }
 
 bool RenderTexture::saveToFile(const std::string& file) const {

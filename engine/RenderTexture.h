@@ -1,8 +1,8 @@
 #pragma once
-// An off-screen picture that nodes are drawn into between `begin` and `end`, then saved as a PNG (the
-// screenshot tool). Headless, it keeps the state and saves a picture of its size filled with the clear colour;
-// a renderer fills in the real pixels later.
+// An off-screen picture that nodes are drawn into between `begin` and `end` by the software renderer, then
+// saved as a PNG (the screenshot tool). Placed in a tree, it shows its picture over its content size.
 
+#include "engine/Bitmap.h"
 #include "engine/Color.h"
 #include "engine/Node.h"
 
@@ -27,19 +27,22 @@ public:
     PixelFormat getPixelFormat() const { return format_; }
     DepthStencil getDepthStencil() const { return depth_stencil_; }
 
+    // Begins; what the picture holds stays.
     void begin();
     // Begins and clears to the colour.
     void beginWithClear(const Color4B& color);
     void end();
     bool isRendering() const { return rendering_; }
-    // Draws the node (and its subtree) into the picture; only between begin and end.
+    // Draws the node (and its subtree) into the picture where it stands on screen (world points are the
+    // picture's pixels); only between begin and end.
     void render(Node* node);
     // The nodes drawn during the last begin-end.
     int getRenderedCount() const { return rendered_; }
     const Color4B& getClearColor() const { return clear_color_; }
 
-    // The picture as an image (autoreleased).
+    // The picture as an image (autoreleased); without alpha for RGB888.
     Image* newImage() const;
+    const Bitmap& getBitmap() const { return bitmap_; }
     // Writes it as a PNG; a relative name is under the writable directory, whose folders must exist.
     bool saveToFile(const std::string& file) const;
 
@@ -51,6 +54,7 @@ private:
     bool rendering_ = false;
     int rendered_ = 0;
     Color4B clear_color_{0, 0, 0, 0};
+    Bitmap bitmap_;
 };
 
 }  // namespace engine

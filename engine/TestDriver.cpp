@@ -12,9 +12,11 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextBitmaps.h"
 #include "engine/TextureCache.h"
 
 #include <cxxabi.h>
@@ -63,6 +65,8 @@ void TestDriver::reset() {
     AudioEngine::instance().clear();
     JniHelper::instance().clear();
     LayoutLoader::clearCache();
+    ParticleSystem::restartSeeds();
+    TextBitmaps::instance().clear();
     Device::reset();
     Clock::set(0);
 }

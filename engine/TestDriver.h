@@ -18,7 +18,7 @@ public:
 
     // Back to a fresh engine: every scene ends, and the scheduler, actions, listeners, input, view, director
     // settings, caches, missing-asset record, autorelease pool, main-thread tasks, audio and Java-method
-    // records are emptied; the device is "en" at 1080 x 1920 and the clock reads 0.
+    // records are emptied, particle seeds restart; the device is "en" at 1080 x 1920 and the clock reads 0.
     static void reset();
 
     static void step(double dt = kFrame);

@@ -1,5 +1,6 @@
 #include "engine/Texture2D.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 
 namespace engine {
@@ -22,6 +23,22 @@ Texture2D* Texture2D::createWithImage(const Image* image, const std::string& key
     texture->path_ = key;
     texture->pixels_ = image->getData();
     return autoreleaseIfInit(texture, true);
+}
+
+const Bitmap* Texture2D::getBitmap() const {
+    if (!bitmap_tried_) {
+        bitmap_tried_ = true;
+        Bitmap bitmap;
+        if (hasPixels()) {
+            bitmap = Bitmap::fromStraightPixels(pixels_.data(), pixels_wide_, pixels_high_);
+        } else if (!path_.empty()) {
+            bitmap = Bitmap::decode(FileUtils::instance().getDataFromFile(path_));
+        }
+        if (!bitmap.empty()) {
+            bitmap_ = std::make_shared<const Bitmap>(std::move(bitmap));
+        }
+    }
+    return bitmap_.get();
 }
 
 }  // namespace engine

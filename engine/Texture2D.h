@@ -1,10 +1,12 @@
 #pragma once
 // A texture: the pixel size of a picture and where it came from. Pictures loaded by file keep only their
-// header's facts (a renderer decodes them later); textures made from a decoded image keep its pixels.
+// header's facts until the renderer first draws them; textures made from a decoded image keep its pixels.
 
+#include "engine/Bitmap.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ public:
     // RGBA, 8 bits per channel, rows from the top; empty for a texture loaded by file.
     const std::vector<unsigned char>& getPixels() const { return pixels_; }
 
+    // The premultiplied pixels the renderer samples, decoded on the first ask (from the held pixels, else from
+    // the file) and kept while the texture lives; null when there is nothing to decode.
+    const Bitmap* getBitmap() const;
+
 private:
     Texture2D() = default;
 
@@ -42,6 +48,8 @@ private:
     std::string path_;
     bool antialiased_ = true;
     std::vector<unsigned char> pixels_;
+    mutable std::shared_ptr<const Bitmap> bitmap_;
+    mutable bool bitmap_tried_ = false;  // a file that does not decode is not read again
 };
 
 }  // namespace engine

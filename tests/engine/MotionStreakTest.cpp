@@ -27,8 +27,11 @@ TEST_F(MotionStreakTest, KeepsItsSettingsAndAMissingTextureLeavesNone) {
     EXPECT_EQ(streak->getStroke(), 60);
     EXPECT_EQ(streak->getColor(), Color3B(255, 255, 0));
     EXPECT_TRUE(streak->isAdditive());
-    EXPECT_EQ(streak->getTexture(), nullptr);
-    EXPECT_TRUE(MissingAssets::instance().contains("pic/pub/steak.png"));
+    EXPECT_NE(streak->getTexture(), nullptr);  // the generated streak picture
+
+    MotionStreak* bare = MotionStreak::create(0.13f, 10, 60, Color3B(255, 255, 0), "pic/pub/no_such_streak.png");
+    EXPECT_EQ(bare->getTexture(), nullptr);
+    EXPECT_TRUE(MissingAssets::instance().contains("pic/pub/no_such_streak.png"));
 }
 
 TEST_F(MotionStreakTest, TheTrailAddsPointsApartByTheMinimumSegmentAndDropsFadedOnes) {

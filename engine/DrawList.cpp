@@ -1,0 +1,74 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Twice the signed area.
+double areaOf(const DrawVertex* corners, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawVertex& p = corners[i];
+        const DrawVertex& q = corners[(i + 1) % count];
+        sum += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return sum;
+}
+
+}  // namespace
+
+void DrawList::addPolygon(const DrawVertex* corners, std::size_t count, const DrawCommand& command) {
+    if (count < 3 || std::fabs(areaOf(corners, count)) < 1e-6) {
+        return;
+    }
+    float top = corners[0].y;
+    float bottom = corners[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        top = std::min(top, corners[i].y);
+        bottom = std::max(bottom, corners[i].y);
+    }
+    if (!std::isfinite(top) || !std::isfinite(bottom)) {
+        return;
+    }
+    DrawCommand entry = command;
+    entry.kind = DrawCommand::Kind::Polygon;
+    entry.first_vertex = static_cast<std::uint32_t>(vertices_.size());
+    entry.vertex_count = static_cast<std::uint32_t>(count);
+    // Rows whose centres (y + 0.5) may lie inside.
+    entry.min_row = static_cast<int>(std::floor(std::max(top, -1e6f)));
+    entry.max_row = static_cast<int>(std::ceil(std::min(bottom, 1e6f)));
+    vertices_.insert(vertices_.end(), corners, corners + count);
+    commands_.push_back(entry);
+    ++polygons_;
+}
+
+void DrawList::beginStencil(bool inverted, float alpha_threshold) {
+    DrawCommand entry;
+    entry.kind = DrawCommand::Kind::BeginStencil;
+    entry.inverted = inverted;
+    entry.alpha_threshold = alpha_threshold;
+    commands_.push_back(entry);
+}
+
+void DrawList::endStencil() {
+    DrawCommand entry;
+    entry.kind = DrawCommand::Kind::EndStencil;
+    commands_.push_back(entry);
+}
+
+void DrawList::popClip() {
+    DrawCommand entry;
+    entry.kind = DrawCommand::Kind::PopClip;
+    commands_.push_back(entry);
+}
+
+void DrawList::clear() {
+    commands_.clear();
+    vertices_.clear();
+    polygons_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Draws node trees into bitmaps: records the tree in drawing order (see `SceneRecorder`) and rasterizes the
+// list (see `Rasterizer`). World space is y up from the bottom-left corner; a bitmap's rows run down from
+// its top, so world point (x, y) lands on pixel (x * scale, height - y * scale).
+
+#include "engine/AffineTransform.h"
+#include "engine/Color.h"
+#include "engine/DrawList.h"
+#include "engine/Rasterizer.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Bitmap;
+class Node;
+
+class Renderer {
+public:
+    // 0 threads: one per hardware thread.
+    explicit Renderer(unsigned threads = 0);
+
+    // Draws the node and its subtree over what the target holds, `scale` target pixels per world point.
+    void draw(Node* node, Bitmap& target, float scale = 1);
+    // Clears the target to the colour and draws the running scene, scaled so that the visible width fills
+    // the target's width.
+    void drawScene(Bitmap& target, const Color4B& clear = Color4B(0, 0, 0, 255));
+
+    // The polygons the last draw filled (for benchmarks and tests).
+    std::size_t lastPolygonCount() const { return last_polygons_; }
+
+    // The map from world points to the pixels of a target `height` pixels high.
+    static AffineTransform worldToTarget(int height, float scale);
+
+private:
+    Rasterizer rasterizer_;
+    DrawList list_;
+    std::vector<std::shared_ptr<const Bitmap>> keep_alive_;
+    std::size_t last_polygons_ = 0;
+};
+
+}  // namespace engine
