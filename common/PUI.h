@@ -4,6 +4,7 @@
 // frame cache, buttons switched in whole subtrees, the gray shader and particle scaling. Every function takes
 // null nodes and missing names and then does nothing (or answers null).
 
+#include "engine/GLProgramCache.h"
 #include "engine/Geometry.h"
 
 #include <functional>
@@ -26,8 +27,9 @@ namespace PUI {
 // The layout of the top message banner.
 inline constexpr const char* kMessageTopLayout = "csb/tovelbraskquorp_ui_2021/panel_message_top_pub.csb";
 inline constexpr int kMessageTopZOrder = 9999;
-// The name the shared gray program is kept under in the engine's program cache.
-inline constexpr const char* kGrayProgramName = "tovel_gray";
+// The name the shared gray program is kept under in the engine's program cache; the renderer draws nodes
+// holding it in gray.
+inline constexpr const char* kGrayProgramName = engine::GLProgramCache::kGrayProgram;
 inline constexpr const char* kGrayVertexShader = "shader/gray.vsh";
 inline constexpr const char* kGrayFragmentShader = "shader/gray.fsh";
 // Particle systems thinned by `of_remove_particles` keep at most this many particles.
