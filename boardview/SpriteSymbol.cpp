@@ -1,12 +1,12 @@
 #include "boardview/SpriteSymbol.h"
 
 #include "board/ToolNeedKind.h"
+#include "boardview/EffectManager.h"
 #include "boardview/SymbolActionTag.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
 #include "engine/JumpBy.h"
-#include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
 #include "engine/Place.h"
 #include "engine/Repeat.h"
@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 using engine::Vec2;
 
@@ -321,20 +320,7 @@ void SpriteSymbol::of_play_shake(float time) {
 }
 
 void SpriteSymbol::of_play_shake_small() {
-    run_tagged(create_shake(0.2f, 1, 1), TAG_SHAKE_SMALL);
-}
-
-engine::Sequence* SpriteSymbol::create_shake(float duration, float amplitude, int count) {
-    const int rounds = std::max(count, 1);
-    const float quarter = duration / rounds / 4;
-    std::vector<engine::FiniteTimeAction*> moves;
-    for (int i = 0; i < rounds; ++i) {
-        const float r = (rand() % 10000 / 10000.0f + 0.5f) * amplitude;
-        for (const Vec2& offset : {Vec2(r, -r), Vec2(-r, r), Vec2(-r, -r), Vec2(r, r)}) {
-            moves.push_back(engine::MoveBy::create(quarter, offset));
-        }
-    }
-    return engine::Sequence::create(moves);
+    run_tagged(EffectManager::of_create_shake(0.2f, 1, 1), TAG_SHAKE_SMALL);
 }
 
 // --- The per-frame fall.

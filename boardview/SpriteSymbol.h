@@ -138,6 +138,4 @@ private:
     void set_fall_target(const engine::Vec2& target);
     void of_play_sound_land();
     engine::FiniteTimeAction* create_down_step(std::size_t index, float speed) const;
-    // A positional shake that ends where it began: `count` rounds of four moves in `duration`.
-    static engine::Sequence* create_shake(float duration, float amplitude, int count);
 };

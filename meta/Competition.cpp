@@ -1,6 +1,7 @@
 #include "meta/Competition.h"
 
 #include "common/PF.h"
+#include "engine/Clock.h"
 
 #include <cstdlib>
 
@@ -77,6 +78,11 @@ std::vector<CompetitionRival> readRivals(const std::string& text) {
 }
 
 }  // namespace
+
+bool Competition::of_is_open() const {
+    const std::int64_t now = engine::Clock::wholeSeconds();
+    return running == 1 && start_time <= now && now <= end_time;
+}
 
 void Competition::of_read() {
     const std::string text = PF::read_string(kSaveKey);

@@ -25,6 +25,8 @@ public:
     // Points of the level being played, not yet added; not saved. The level start sets them to 0.
     std::int32_t pending_points = 0;
 
+    // A race runs and now lies between its start and end times, both included.
+    bool of_is_open() const;
     // Loads "_ttt_kkk_qqq_aaa_bbb_0692"; a short or absent file keeps the current state.
     void of_read();
     // Replaces the file with the thirteen records.

@@ -189,6 +189,12 @@ std::string TrackManager::of_track_function_event(const std::string& name) {
     return text.text();
 }
 
+void TrackManager::of_track_error_event(const std::string& text) {
+    TrackEventText event = event_text("error_event");
+    event.add("error_info", text);
+    send(event);
+}
+
 void TrackManager::of_track_ad(const std::string& message) {
     const std::vector<std::string> parts = PF::spilt(message, ":");
     if (parts.size() < 5) {

@@ -48,6 +48,8 @@ public:
     void of_track_magic_use(const std::string& name);
     // Sends "function_event"; answers the event text sent.
     std::string of_track_function_event(const std::string& name);
+    // Sends "error_event" with the text as "error_info".
+    void of_track_error_event(const std::string& text);
     // The whole "ON_AD_CLICK:..." or "ON_AD_SHOW:..." message: prefix and four values joined by ":".
     void of_track_ad(const std::string& message);
     // The text after "ON_PURCHASE_VERIFIED:": product id, order id and price joined by "+:::::+".

@@ -1,6 +1,7 @@
 #include "meta/Competition.h"
 
 #include "common/PF.h"
+#include "engine/TestDriver.h"
 #include "tests/meta/MetaTest.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,23 @@ TEST_F(CompetitionTest, ANewRaceIsIdle) {
     EXPECT_EQ(race.next_start_time, 0);
     EXPECT_TRUE(race.rivals.empty());
     EXPECT_EQ(race.pending_points, 0);
+}
+
+TEST_F(CompetitionTest, ARaceIsOpenFromItsStartToItsEndBothIncluded) {
+    Competition race;
+    race.running = 1;
+    race.start_time = 1000;
+    race.end_time = 2000;
+    const struct {
+        double now;
+        std::int32_t running;
+        bool open;
+    } cases[] = {{999.9, 1, false}, {1000, 1, true}, {2000.5, 1, true}, {2001, 1, false}, {1500, 0, false}};
+    for (const auto& c : cases) {
+        engine::TestDriver::setClock(c.now);
+        race.running = c.running;
+        EXPECT_EQ(race.of_is_open(), c.open) << c.now;
+    }
 }
 
 TEST_F(CompetitionTest, TheSaveFileRoundTripsButNotThePendingPoints) {

@@ -284,6 +284,13 @@ TEST_F(TrackManagerTest, AFunctionEventAnswersTheTextItSent) {
     EXPECT_EQ(ownLines(lines(sent)), (Lines{{"u_function", "n_video_time_3"}}));
 }
 
+TEST_F(TrackManagerTest, AnErrorEventCarriesItsText) {
+    track.of_track_error_event("of_init_symbol_single error_level:7");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(value(lines(events[0]), "u_event"), "error_event");
+    EXPECT_EQ(ownLines(lines(events[0])), (Lines{{"error_info", "of_init_symbol_single error_level:7"}}));
+}
+
 TEST_F(TrackManagerTest, AdvertMessagesBecomeAdEvents) {
     struct Case {
         const char* message;

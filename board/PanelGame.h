@@ -1,0 +1,238 @@
+#pragma once
+// The board controller of the level scene: it plays the manager's current level model and draws it into the
+// scene's "panel_game" node, keeping the board's plates, its clipped piece layer and the per-cell nodes.
+// Its logic lives in board/, its display operations in boardview/PanelGameDisplay.cpp.
+
+#include "common/PF.h"
+#include "engine/Geometry.h"
+#include "level/CellPos.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Cell;
+class EffectManager;
+class LayerGame;
+class SpriteSymbol;
+
+namespace engine {
+class Layer;
+class Node;
+class ParticleBatchNode;
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+}  // namespace engine
+
+class PanelGame {
+public:
+    template <typename T>
+    using Matrix = PF::Matrix<T>;
+
+    static constexpr const char* kPanelName = "panel_game";
+    static constexpr const char* kBlankFrame = "batch_back_128.png";
+    static constexpr const char* kStencilFrame = "effect_white_128.png";
+    static constexpr const char* kHetuTexture = "pic/hetu/hetu_particle.png";
+    static constexpr const char* kCoinParticleTexture = "particle/particle_coin_collect_fly.png";
+    static constexpr const char* kTimerBombPosLayout = "csb/tovelbraskquorp_ui_spine_symbol/symbol_timerbomb_pos.csb";
+    // Every cell picture is drawn for a cell this many pixels wide.
+    static constexpr float kPictureCell = 128;
+    static constexpr int kParticleCapacity = 500;
+
+    // Builds the board over the manager's current level model inside the scene's layout (which must
+    // already hold "panel_game"). The scene keeps and deletes it.
+    explicit PanelGame(LayerGame* scene);
+    // Deletes the effect player; the display objects belong to the scene graph and stay.
+    ~PanelGame();
+    PanelGame(const PanelGame&) = delete;
+    PanelGame& operator=(const PanelGame&) = delete;
+
+    // --- The build (called by the constructor).
+
+    void of_init();
+    // Resets the fall machinery alone; nothing calls it.
+    void dd_init();
+    void of_init_layout();
+    // Moves the origin so that a level with empty rows or columns at its edges stays centred.
+    void of_center_board();
+    void of_init_clipping();
+    void of_init_symbols();
+    // A blank plate at the origin, added to the panel at the depth; the name and the flag are not used.
+    engine::Sprite* of_init_back_create_batch_new(const std::string& name, int depth, bool flag);
+    // A sprite batch of the texture at the origin; nothing calls it.
+    engine::SpriteBatchNode* of_init_back_create_batch(const std::string& name, int depth, bool antialias);
+    // Empties the matrix and refills it with rows x columns of null.
+    void of_init_symbol_create_sp_matrix(Matrix<engine::Sprite*>& matrix) const;
+    void of_init_symbol_create_sp_matrix(Matrix<SpriteSymbol*>& matrix) const;
+    void of_init_symbol_create_sp_matrix(Matrix<engine::Node*>& matrix) const;
+
+    // --- Geometry.
+
+    int of_row_count() const;
+    int of_column_count() const;
+    bool is_inside(int row, int col) const;
+    // The centre of a cell in the board's layers (board pixels from the board origin).
+    engine::Vec2 of_cell_center(int row, int col) const;
+    // The cell under the touch, from the piece layer; floored, so a point left of or below the board is
+    // outside it. No range check.
+    CellPos of_touch_to_cell(const engine::Touch* touch) const;
+
+    // --- Play, called by the level scene. The turn itself is built on these by the board logic.
+
+    // The per-frame falls and refill, once play has started.
+    void update(float dt);
+    // The swap gesture: a touch-down (moved false) or its drag or release (moved true); forced is a double tap.
+    void do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced);
+    // One clear round for the swap action.
+    void do_clear(int action);
+    // The level timer reached 0.
+    void of_time_over();
+    // The idle-hint tick of the scene's one-second timer.
+    void of_timing_hint();
+    // The last finish step of the level: the level-end flow follows.
+    void do_finish_end();
+    // After a continue: the gift of the continue offer.
+    void of_apply_continue_gift();
+    // Story levels: the prop animation of the level's end.
+    void of_play_story_prop();
+    // The bottom panel's hook when an armed tool is disarmed; it does nothing.
+    void of_magic_cancel();
+    // Plays the sound through the manager after the delay.
+    void of_play_sound_post(float delay, const std::string& file);
+    // Shakes "panel_game" after the delay, at most once every 2 s.
+    void play_panel_shake(float delay);
+    // The last call of a long effect: lowers effects_in_flight when it is above 0.
+    void of_end_effect();
+
+    // --- Display (boardview/PanelGameDisplay.cpp).
+
+    // Rebuilds every display node of one cell from its model; nothing outside the board or for a cell that
+    // is not playable. New nodes appear, and old ones go, after symbol_remove_delay.
+    void of_init_symbol_single(int row, int col);
+    // The layout node of a stone-family object on its piece sprite.
+    void of_stone_ui_refresh(int row, int col, const Cell& cell, SpriteSymbol* symbol);
+    void of_reset_wind_single(int row, int col);
+    // Makes the covering node at its anchor when missing and shows its count; with step the shown count
+    // moves one step toward the model's.
+    void of_covering_ui_refresh(int row, int col, bool step);
+    // Makes the big-stone node at its anchor when missing and shows its remaining hits; the flag is unused.
+    void of_bigstone_ui_refresh(int row, int col, bool unused);
+    // The terrain of every cell; called once by the build.
+    void of_create_map();
+    // One tile of the checkerboard.
+    void of_create_map_cell(int row, int col, float x, float y, const Cell& cell);
+    // A terrain picture with the map scale, added to the terrain plate.
+    engine::Sprite* of_create_map_sprite(const std::string& frame_name);
+    // A footcloth overlay on every carpeted cell that has none yet.
+    void of_create_footcloth();
+    // A piece passed a portal (mode 2 leaving, 1 entering); it does nothing.
+    void of_map_play_through(int row, int col, int mode);
+    // The tutorial overlay when the level has one.
+    void of_show_help();
+    // Removes the tutorial overlay.
+    void of_hide_help();
+
+    // --- State, in the order of the board's data model.
+
+    float symbol_remove_delay = 0;  // set by a caller just before a cell rebuild, back to 0 after it
+    bool goods_removed = false;     // a goods piece left its cell in this clear round
+    bool busy = false;              // a turn is being resolved: touches are refused
+    bool passed = false;            // the targets are met; the win and bonus phase has begun
+    bool time_over_handled = false;
+    bool turn_started = false;      // the once-per-turn steps of this turn have begun
+    bool roads_done = false;
+    bool winds_done = false;
+    bool bugs_climbed = false;
+    bool luck_drop_done = false;
+    bool gift_box_pending = false;  // the video gift waits to be placed at the end of the turn
+    std::int32_t last_combo_said = 0;
+    std::int32_t turns_ended = 0;
+    std::int32_t moved_this_turn = 0;
+    std::int32_t shuffles_in_row = 0;
+    std::int32_t moves_since_chocolate = 0;
+    std::int32_t move_count = 0;
+    engine::Vec2 touch_start{-1, -1};  // in the piece layer; (-1, -1) when no touch is down
+    std::vector<CellPos> touched_cells;  // the cells picked by the gesture in progress
+    bool gift_box_shown = false;
+    bool gift_box_lit = false;
+    std::int64_t pending_moves = 0;  // effect pieces still flying; falls wait
+    std::int32_t wheel_tools_left = 0;
+    std::int32_t pending_steps = 0;  // delayed clear steps not yet run
+    bool color_swapping = false;     // two-colour pieces are swapping their colours
+    std::vector<CellPos> shuffle_cells;
+    bool bonus_started = false;
+    bool win_shown = false;
+    bool symbol_error_reported = false;  // a cell without a picture was reported once
+    bool end_dialog_allowed = true;      // the game end may still offer to continue
+    bool finish_started = false;
+    std::int64_t idle_ticks = 0;
+    LayerGame* layer_game = nullptr;  // the owner
+    std::unique_ptr<EffectManager> effects;
+    engine::Node* panel_node = nullptr;  // "panel_game"; every plate is its child and runs the delayed steps
+    double last_shake_time = 0;
+    engine::Vec2 origin;       // board origin in the panel
+    engine::Size cell_size;    // cell width and height (always equal)
+    engine::Vec2 cell_scale;   // cell_size / 128
+    // Kept for the terrain builder.
+    engine::Vec2 map_scale;
+    engine::Size map_cell_size;
+    bool map_built = false;
+    engine::Sprite* board_back = nullptr;       // terrain, depth 1
+    engine::Sprite* layer_depth2 = nullptr;     // jelly
+    engine::Sprite* layer_depth3 = nullptr;     // roads
+    engine::Sprite* layer_depth4 = nullptr;     // stone-family pieces
+    engine::Sprite* piece_layer = nullptr;      // every other piece, inside the clipping node at depth 6
+    engine::Sprite* effect_plate = nullptr;     // covers and flights, depth 8
+    engine::Sprite* footcloth_plate = nullptr;  // footcloth overlays, depth 1 above the terrain
+    engine::ParticleBatchNode* particles_hetu = nullptr;      // clear particles, depth 7
+    engine::ParticleBatchNode* particles_coin = nullptr;      // depth 7
+    engine::ParticleBatchNode* particles_hetu_top = nullptr;  // depth 9
+    engine::Layer* effect_layer = nullptr;  // plain layer at depth 8; the scene measures touches in it
+    engine::Node* help_node = nullptr;      // tutorial mask
+    engine::Node* help_page = nullptr;      // tutorial picture and hand
+    engine::Node* touch_flash = nullptr;    // flash over the last touched piece
+    Matrix<engine::Node*> footcloth_nodes;
+    Matrix<engine::Node*> covering_nodes;
+    Matrix<engine::Node*> bigstone_nodes;
+    Matrix<engine::Sprite*> jelly_sprites;
+    Matrix<engine::Sprite*> jellybear_sprites;
+    Matrix<engine::Sprite*> lock_sprites;
+    Matrix<engine::Sprite*> oil_sprites;
+    Matrix<engine::Sprite*> wind_sprites;       // the wind base
+    Matrix<engine::Sprite*> wind_move_sprites;  // the turning blades
+    Matrix<engine::Sprite*> symbol_extra_sprites;  // nothing fills it; a rebuild removes what it holds
+    Matrix<SpriteSymbol*> symbols;  // the piece sprite of each cell, null where there is none
+    float clear_wait = 1.7f;        // seconds a delayed clear step (and a same-colour beam) waits
+    Matrix<double> emptied_at;      // per cell, when a clear round last emptied it
+    bool fall_active = false;
+    double moving_marks_time = 0;
+    double match_probe_time = 0;
+    bool match_probe_armed = false;
+    std::int64_t effects_in_flight = 0;  // same-colour beams and fish missiles under way; falls wait
+    // Read once from its layout: where a timer bomb's number sits on its piece.
+    engine::Vec2 timer_bomb_number_pos{64, 64};
+    std::int64_t clearing_count = 0;  // cells with a clear record, taken at the start of each round
+
+private:
+    // Display steps of of_init_symbol_single, in their order.
+    void of_refresh_jelly(int row, int col, const Cell& cell, float delay);
+    void of_refresh_jellybear(int row, int col, const Cell& cell);
+    // Retires the old piece sprite; true when it left by the colour-change rule.
+    bool of_retire_symbol(int row, int col, const Cell& cell, float delay);
+    void of_create_symbol(int row, int col, const Cell& cell, float delay, bool grow_in);
+    void of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, bool grow_in);
+    // Oil and lock: the old sprite leaves after the delay, the new one appears after it.
+    void of_refresh_layer_sprite(Matrix<engine::Sprite*>& matrix, int row, int col, int level,
+                                 const std::string& stem, int old_z, int new_z, float delay);
+    void of_report_symbol_error();
+    // Stone-family objects on a piece.
+    void of_stone_ui_cakebomb(int row, int col, const Cell& cell, SpriteSymbol* symbol);
+    void of_stone_ui_factory(const Cell& cell, SpriteSymbol* symbol);
+    void of_stone_ui_charge(const Cell& cell, SpriteSymbol* symbol);
+    void of_stone_ui_mailbox(const Cell& cell, SpriteSymbol* symbol);
+    const Cell& cell_at(int row, int col) const;
+    Cell& cell_at(int row, int col);
+    void read_timer_bomb_number_pos();
+};

@@ -1,0 +1,666 @@
+// PanelGame, display side: the nodes of each cell (jelly, jelly bear, the piece sprite with its marks, oil,
+// lock, wind, covering, big stone), the terrain tiles, the footcloth and the tutorial overlay's removal. The
+// display reads the main level model and redraws; it decides nothing about the game.
+
+#include "board/PanelGame.h"
+
+#include "boardview/SpriteSymbol.h"
+#include "common/PUI.h"
+#include "engine/BitmapLabel.h"
+#include "engine/DelayTime.h"
+#include "engine/EaseAction.h"
+#include "engine/FadeTo.h"
+#include "engine/LayoutLoader.h"
+#include "engine/MoveBy.h"
+#include "engine/MoveTo.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressTimer.h"
+#include "engine/RemoveSelf.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Show.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonDataCache.h"
+#include "engine/Spawn.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "level/Cell.h"
+#include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
+#include "manager/TovelManager.h"
+#include "meta/TrackManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kSymbolFolder = "csb/tovelbraskquorp_ui_spine_symbol/";
+constexpr const char* kEffectFolder = "csb/tovelbraskquorp_effect_2021/";
+constexpr const char* kFootclothLayout = "csb/tovelbraskquorp_ui_spine_symbol/symbol_footcloth.csb";
+constexpr const char* kCoveringLayout = "csb/tovelbraskquorp_ui_spine_symbol/symbol_covering_top.csb";
+constexpr const char* kSameStarParticle = "particle/play_effect_particle_daoju_star.plist";
+constexpr const Vec2 kPictureCentre(64, 64);
+
+std::string numbered(const std::string& stem, int number) {
+    return stem + std::to_string(number) + ".png";
+}
+
+bool is_color(int kind) {
+    return kind >= 0 && kind <= 7;
+}
+
+// The shared skeleton of the slot, read from its file when the home screen has not filled the slot yet.
+engine::SkeletonData* shared_skeleton(engine::RefPtr<engine::SkeletonData>& slot, const char* file) {
+    if (!slot) {
+        slot = engine::SkeletonDataCache::instance().getData(file);
+    }
+    return slot.get();
+}
+
+engine::SkeletonData* under_ice_skeleton() {
+    TovelManager::RoleSkeletons& roles = g->role_skeletons;
+    shared_skeleton(roles.rabbit, "spine/rabbit.skel");
+    shared_skeleton(roles.gingerbread, "spine/gingerbread.skel");
+    return g->getRoleUnderIce(g->level);
+}
+
+engine::Sprite* add_frame_sprite(engine::Node* parent, const std::string& frame, const Vec2& position, int z_order,
+                                 float scale = 1) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z_order);
+    return sprite;
+}
+
+engine::Sequence* delayed_removal(float delay) {
+    return engine::Sequence::create({engine::DelayTime::create(delay), engine::RemoveSelf::create()});
+}
+
+// Hidden now, shown after the delay.
+void appear_after(engine::Node* node, float delay) {
+    node->setVisible(false);
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::Show::create()}));
+}
+
+}  // namespace
+
+void PanelGame::of_init_symbol_single(int row, int col) {
+    if (!is_inside(row, col) || cell_at(row, col).map != 1) {
+        return;
+    }
+    if (symbol_remove_delay < 0) {
+        symbol_remove_delay = 0;
+    }
+    const float delay = symbol_remove_delay;
+    const Cell& cell = cell_at(row, col);
+    of_refresh_jelly(row, col, cell, delay);
+    of_refresh_jellybear(row, col, cell);
+    const bool grow_in = of_retire_symbol(row, col, cell, delay);
+    if (cell.symbol >= 0) {
+        of_create_symbol(row, col, cell, delay, grow_in);
+    }
+    of_refresh_layer_sprite(oil_sprites, row, col, cell.oil, "oil", 3, 2, delay);
+    of_refresh_layer_sprite(lock_sprites, row, col, cell.lock, "lock", 4, 3, delay);
+    of_reset_wind_single(row, col);
+    of_covering_ui_refresh(row, col, false);
+    of_bigstone_ui_refresh(row, col, false);
+}
+
+void PanelGame::of_refresh_jelly(int row, int col, const Cell& cell, float delay) {
+    if (engine::Sprite* old = jelly_sprites[row][col]) {
+        old->setLocalZOrder(1);
+        old->runAction(delayed_removal(delay + 0.1f));
+        jelly_sprites[row][col] = nullptr;
+    }
+    if (cell.jelly >= 1) {
+        jelly_sprites[row][col] =
+            add_frame_sprite(layer_depth2, numbered("jelly", cell.jelly), of_cell_center(row, col), 0, cell_scale.x);
+    }
+}
+
+void PanelGame::of_refresh_jellybear(int row, int col, const Cell& cell) {
+    if (engine::Sprite* old = jellybear_sprites[row][col]) {
+        old->runAction(delayed_removal(0.3f));
+        jellybear_sprites[row][col] = nullptr;
+    }
+    if (cell.bear_anchor != 1) {
+        return;
+    }
+    const float s = cell_size.width;
+    const float w = static_cast<float>(cell.bear_cols);
+    const float h = static_cast<float>(cell.bear_rows);
+    const float width = s * w;
+    const float height = s * h;
+    engine::Sprite* frame = add_frame_sprite(
+        layer_depth2, "jellybear_frame.png",
+        Vec2(s * (static_cast<float>(col) + w / 2), s * (static_cast<float>(row) + h / 2)), -1);
+    const engine::Size size = frame->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        frame->setScale(std::min(width, height) / size.width, std::max(width, height) / size.height);
+    }
+    engine::SkeletonAnimation* critter = engine::SkeletonAnimation::createWithData(under_ice_skeleton());
+    critter->setPosition(size.width / 2, size.height / 2);
+    critter->setAnimation("ani_shu", true);
+    critter->setOpacity(180);
+    frame->addChild(critter, 0);
+    // The frame is drawn upright; a bear lying across turns it.
+    if (width > height) {
+        frame->setRotation(90);
+        frame->setName("name_sp_bear_heng");
+    } else {
+        frame->setName("name_sp_bear_shu");
+    }
+    jellybear_sprites[row][col] = frame;
+}
+
+bool PanelGame::of_retire_symbol(int row, int col, const Cell& cell, float delay) {
+    if (engine::Sprite* extra = symbol_extra_sprites[row][col]) {
+        extra->removeFromParent();
+        symbol_extra_sprites[row][col] = nullptr;
+    }
+    SpriteSymbol* old = symbols[row][col];
+    if (old == nullptr) {
+        return false;
+    }
+    symbols[row][col] = nullptr;
+    const float k = cell_scale.x;
+    if (cell.symbol >= 0 && cell.color2 >= 0 && color_swapping) {
+        old->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.2f, 0), engine::RemoveSelf::create()}));
+        return true;
+    }
+    if (old->kind < 0 || old->kind > 8 || cell.tool == TOOL_SAME) {
+        if (delay > 0.0001f) {
+            old->setLocalZOrder(2);
+            old->runAction(delayed_removal(delay));
+        } else {
+            old->removeFromParent();
+        }
+        return false;
+    }
+    const LevelTarget* target = g->target;
+    // The top display flies its own copy of a piece a target still needs.
+    if (target != nullptr && is_color(static_cast<int>(old->kind))) {
+        const int kind = TARGET_COLOR_0 + static_cast<int>(old->kind);
+        if (target->need[kind] > 0 && target->done[kind] < target->need[kind]) {
+            old->removeFromParent();
+            return false;
+        }
+    }
+    const LevelScreen& screen = *g->screen;
+    if (row < static_cast<int>(screen.combine_sources.size()) &&
+        col < static_cast<int>(screen.combine_sources[row].size())) {
+        const CellPos gather = screen.combine_sources[row][col];
+        if (is_inside(gather.row, gather.col)) {
+            old->runAction(engine::Sequence::create(
+                {engine::EaseAction::create(engine::MoveTo::create(0.1f, of_cell_center(gather.row, gather.col)),
+                                            engine::Easing::CubicIn),
+                 engine::RemoveSelf::create()}));
+            return false;
+        }
+    }
+    switch (old->special) {
+    case TOOL_ROW:
+    case TOOL_COL:
+    case TOOL_BOMB:
+    case TOOL_SAME:
+    case TOOL_FISH:
+    case TOOL_WHEEL:
+    case TOOL_TIMER_BOMB:
+        // Its own effect plays elsewhere.
+        old->removeFromParent();
+        return false;
+    default:
+        break;
+    }
+    old->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::ScaleTo::create(0.06f, 1.2f * k),
+         engine::EaseAction::create(engine::ScaleTo::create(0.16f, 0), engine::Easing::CubicIn),
+         engine::RemoveSelf::create()}));
+    return false;
+}
+
+void PanelGame::of_create_symbol(int row, int col, const Cell& cell, float delay, bool grow_in) {
+    std::string picture = cell.of_get_tex_file_symbol(g->use_line_movie);
+    if (picture.size() < 3) {
+        picture = kBlankFrame;
+        of_report_symbol_error();
+    }
+    if (picture.size() < 4) {
+        return;
+    }
+    // A special drawn by its skeleton stands on the blank picture.
+    if (!cell.of_get_tool_name().empty()) {
+        picture = kBlankFrame;
+    }
+    SpriteSymbol* symbol = SpriteSymbol::createWithSpriteFrameName(picture, this, cell_size.width);
+    if (symbol == nullptr) {
+        return;
+    }
+    symbol->picture_name = picture;
+    symbol->kind = cell.symbol;
+    symbol->sub_kind = cell.stone_type;
+    symbol->special = cell.tool;
+    symbol->play_sound = [](const std::string& file) { g->play_sound(file); };
+    symbol->setPosition(of_cell_center(row, col));
+    symbol->setScale(cell_scale.x);
+    if (cell.symbol == SYMBOL_STONE) {
+        layer_depth4->addChild(symbol, -1);
+    } else {
+        piece_layer->addChild(symbol, 1);
+    }
+    symbols[row][col] = symbol;
+    if (cell.symbol == SYMBOL_STONE) {
+        of_stone_ui_refresh(row, col, cell, symbol);
+    }
+    of_add_symbol_children(cell, symbol, grow_in);
+    appear_after(symbol, delay);
+    if (cell.tool == TOOL_TIMER_BOMB) {
+        symbol->setVisible(true);
+    }
+}
+
+void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, bool grow_in) {
+    const engine::Size size = symbol->getContentSize();
+    const Vec2 middle(size.width / 2, size.height / 2);
+    const std::string tool_name = cell.of_get_tool_name();
+    const bool colour_piece = is_color(cell.symbol);
+    if (!tool_name.empty()) {
+        engine::SkeletonAnimation* spine = engine::SkeletonAnimation::createWithData(
+            shared_skeleton(g->role_skeletons.symbol, "spine/spine_symbol.json"));
+        spine->setName("spine_symbol");
+        spine->setPosition(kPictureCentre);
+        spine->setSkin(tool_name);
+        spine->setAnimation("normal", true);
+        symbol->addChild(spine, 0);
+        if (cell.of_get_tool() == TOOL_SAME) {
+            engine::Node* glow = PUI::of_create_movie_by_csb_repeatforever(
+                symbol, std::string(kEffectFolder) + "eff_same_daiji.csb", kPictureCentre.x, kPictureCentre.y, -1, 1);
+            appear_after(glow, 1.0f);
+            engine::ParticleSystem* stars = engine::ParticleSystem::create(kSameStarParticle);
+            stars->setPosition(kPictureCentre);
+            symbol->addChild(stars, 0);
+        }
+    }
+    if (cell.symbol == SYMBOL_CHOCOLATE) {
+        const std::string file = cell.chocolate == 2 ? "symbol_chocolate2.csb" : "symbol_chocolate1.csb";
+        PUI::of_create_movie_by_csb_retain(symbol, kSymbolFolder + file, kPictureCentre.x, kPictureCentre.y, 1, 1);
+    }
+    if (cell.symbol == SYMBOL_MOVE_STONE && cell.move_type == MOVE_GHOST && cell.move_hp == 1) {
+        PUI::of_create_movie_by_csb_repeatforever(symbol, std::string(kSymbolFolder) + "symbol_ghost.csb",
+                                                  kPictureCentre.x, kPictureCentre.y, 9, 1);
+        symbol->setLocalZOrder(9);
+    }
+    if (colour_piece && (cell.tool == TOOL_ADD_SECONDS || cell.tool == TOOL_ADD_MOVES)) {
+        add_frame_sprite(symbol, cell.tool == TOOL_ADD_SECONDS ? "add5seconds.png" : "add5moves.png", Vec2(80, 80), 1);
+    }
+    if (colour_piece && cell.tool == TOOL_TIMER_BOMB && cell.timer_count >= 0) {
+        add_frame_sprite(symbol, numbered("num", cell.timer_count), timer_bomb_number_pos, 1);
+    }
+    if (g->use_line_movie && colour_piece && (cell.tool == TOOL_ROW || cell.tool == TOOL_COL)) {
+        engine::Sprite* line = add_frame_sprite(symbol, "symbol_line0.png", middle, 2);
+        if (cell.tool == TOOL_COL) {
+            line->setRotation(90);
+        }
+        engine::Animation* sweep = engine::Animation::createWithSpriteFrameNames(
+            {"symbol_line0.png", "symbol_line1.png", "symbol_line2.png", "symbol_line3.png"}, 0.1f);
+        line->runAction(engine::RepeatForever::create(engine::Animate::create(sweep)));
+    }
+    if (cell.coin == 1 || cell.coin == 2) {
+        add_frame_sprite(symbol, numbered("coin", cell.coin), Vec2(80, 30), 3, 1.3f);
+    }
+    if (cell.collect_type >= 1) {
+        add_frame_sprite(symbol, numbered("target_collect", cell.collect_type), middle + Vec2(32, 32), 1000, 0.5f);
+    }
+    if (is_color(cell.color2) && colour_piece) {
+        add_frame_sprite(symbol, "change.png", kPictureCentre, 4);
+        if (grow_in) {
+            symbol->setScale(0);
+            symbol->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(0.4f), engine::ScaleTo::create(0.2f, cell_scale.x)}));
+        }
+    }
+    if (cell.symbol == SYMBOL_GOODS_12 || cell.symbol == SYMBOL_GOODS_13) {
+        const bool cats = cell.symbol == SYMBOL_GOODS_12;
+        TovelManager::RoleSkeletons& roles = g->role_skeletons;
+        engine::SkeletonAnimation* goods = engine::SkeletonAnimation::createWithData(
+            cats ? shared_skeleton(roles.orange_cats, "spine/orangecats.skel")
+                 : shared_skeleton(roles.penguin, "spine/penguin.skel"));
+        goods->setName(cats ? "spine_ani_f12" : "spine_ani_f13");
+        goods->setPosition(size.width / 2, 0);
+        goods->setAnimation("idle", true);
+        goods->setScale(0.62f);
+        symbol->addChild(goods, 0);
+    }
+    if (cell.blasted_once) {
+        symbol->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::FadeTo::create(0.5f, 160), engine::FadeTo::create(0.5f, 255)})));
+    }
+    if (cell.moveoil == 1) {
+        add_frame_sprite(symbol, "moveoil1_back.png", middle, -1);
+        add_frame_sprite(symbol, "moveoil1.png", middle, 99);
+    } else if (cell.moveoil == 2) {
+        add_frame_sprite(symbol, "moveoil2.png", middle, 99);
+    }
+}
+
+void PanelGame::of_refresh_layer_sprite(Matrix<engine::Sprite*>& matrix, int row, int col, int level,
+                                        const std::string& stem, int old_z, int new_z, float delay) {
+    if (engine::Sprite* old = matrix[row][col]) {
+        old->setLocalZOrder(old_z);
+        old->runAction(delayed_removal(delay + 0.1f));
+        matrix[row][col] = nullptr;
+    }
+    if (level >= 1) {
+        engine::Sprite* sprite =
+            add_frame_sprite(piece_layer, numbered(stem, level), of_cell_center(row, col), new_z, cell_scale.x);
+        appear_after(sprite, delay);
+        matrix[row][col] = sprite;
+    }
+}
+
+void PanelGame::of_report_symbol_error() {
+    if (symbol_error_reported) {
+        return;
+    }
+    symbol_error_reported = true;
+    if (g->track != nullptr) {
+        g->track->of_track_error_event("of_init_symbol_single error_level:" + std::to_string(g->level));
+    }
+}
+
+// --- Stone-family objects.
+
+void PanelGame::of_stone_ui_refresh(int row, int col, const Cell& cell, SpriteSymbol* symbol) {
+    if (cell.symbol != SYMBOL_STONE || symbol == nullptr || cell.hp <= 0) {
+        return;
+    }
+    const int type = cell.stone_type;
+    if ((type >= STONE_10_LOWER_LEFT && type <= STONE_10_LOWER_RIGHT) ||
+        (type >= STONE_20_LOWER_LEFT && type <= STONE_20_LOWER_RIGHT)) {
+        of_stone_ui_cakebomb(row, col, cell, symbol);
+    } else if (type == STONE_FACTORY) {
+        of_stone_ui_factory(cell, symbol);
+    } else if (type == STONE_CHARGE) {
+        of_stone_ui_charge(cell, symbol);
+    } else if (type == STONE_FIREFLY) {
+        of_stone_ui_mailbox(cell, symbol);
+    }
+}
+
+void PanelGame::of_stone_ui_cakebomb(int row, int col, const Cell& cell, SpriteSymbol* symbol) {
+    // Parts: 0 the anchor (bottom-left), 1 above it, 2 above-right, 3 right of it.
+    const int part = cell.stone_type % 10;
+    if (part != 0) {
+        const int anchor_row = part == 1 || part == 2 ? row - 1 : row;
+        const int anchor_col = part == 2 || part == 3 ? col - 1 : col;
+        if (is_inside(anchor_row, anchor_col)) {
+            of_stone_ui_refresh(anchor_row, anchor_col, cell_at(anchor_row, anchor_col),
+                                symbols[anchor_row][anchor_col]);
+        }
+        return;
+    }
+    if (!is_inside(row + 1, col) || !is_inside(row, col + 1)) {
+        return;
+    }
+    const bool first_kind = cell.stone_type == STONE_10_LOWER_LEFT;
+    const char* movie_name = "node_symbol_cakebomb_showing";
+    engine::Node* movie = symbol->getChildByName(movie_name);
+    if (movie == nullptr) {
+        const std::string file = std::string(kSymbolFolder) + (first_kind ? "cakebomb/cakebomb_a.csb"
+                                                                          : "cakebomb/cakebomb_b.csb");
+        movie = PUI::of_create_movie_by_csb_repeatforever(symbol, file, 128, 128, 1, 1);
+        movie->setName(movie_name);
+    }
+    const int layers = first_kind ? 3 : 6;
+    const CellPos quarters[] = {{row, col}, {row + 1, col}, {row + 1, col + 1}, {row, col + 1}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* angle = PUI::of_find_by_name(movie, "node_angle" + std::to_string(i));
+        const int hp = cell_at(quarters[i].row, quarters[i].col).hp;
+        for (int j = 1; j <= layers; ++j) {
+            PUI::of_node_set_visible(PUI::of_find_by_name(angle, "sp_layer" + std::to_string(j)), j == hp);
+        }
+    }
+}
+
+void PanelGame::of_stone_ui_factory(const Cell& cell, SpriteSymbol* symbol) {
+    if (cell.hp < 1 || cell.hp > 4 || cell.stone_color > 7) {
+        return;
+    }
+    const int stage = cell.hp <= 2 ? 1 : cell.hp == 3 ? 2 : 3;
+    const bool own_movie = cell.stone_color >= 0 && cell.stone_color <= 5;
+    const std::string file = own_movie ? "factory_" + std::to_string(cell.stone_color) + "_" + std::to_string(stage)
+                                       : std::string("factory_0_1");
+    engine::Node* movie = PUI::of_create_movie_by_csb_repeatforever(symbol, kSymbolFolder + file + ".csb",
+                                                                    kPictureCentre.x, kPictureCentre.y, 1, 1);
+    movie->setName("node_color_factory");
+    // A small squash as the factory changes stage.
+    movie->runAction(engine::Spawn::create(
+        {engine::Sequence::create({engine::ScaleTo::create(0.2f, 1, 0.8f), engine::ScaleTo::create(0.2f, 1, 1)}),
+         engine::Sequence::create({engine::MoveTo::create(0.2f, Vec2(64, 52.4f)),
+                                   engine::MoveTo::create(0.2f, kPictureCentre)})}));
+}
+
+void PanelGame::of_stone_ui_charge(const Cell& cell, SpriteSymbol* symbol) {
+    if (cell.stone_color > 7) {
+        return;
+    }
+    engine::Node* movie = PUI::of_create_movie_by_csb_repeatforever(
+        symbol, std::string(kSymbolFolder) + "symbol_stone_40_node.csb", kPictureCentre.x, kPictureCentre.y, 1, 1);
+    movie->setName("node_charge_gaming");
+    if (engine::Node* tool = PUI::of_find_by_name(movie, "node_tool")) {
+        add_frame_sprite(tool, numbered("charge_tool_", cell.charge_special), Vec2(0, 0), 1, 0.96f)
+            ->setName("charge_tool_gaming");
+    }
+    if (engine::Node* frame = PUI::of_find_by_name(movie, "node_frame")) {
+        add_frame_sprite(frame, numbered("symbol_charge_frame", cell.stone_color), Vec2(0, 0), 1);
+    }
+    if (engine::Node* bar = PUI::of_find_by_name(movie, "node_bar")) {
+        engine::ProgressTimer* circle =
+            engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName(kBlankFrame));
+        circle->setType(engine::ProgressTimer::Type::Radial);
+        circle->setMidpoint(Vec2(0.5f, 0.5f));
+        circle->setPosition(0, 0);
+        circle->setScale(1.6f);
+        circle->setName("bar_charge_circle_gaming");
+        const int need = g->screen->charge_screen_tool_need;
+        const float filled = need < 1 ? 100.0f
+                                      : static_cast<float>(need - std::max(cell.hp - 1, 0)) * 100.0f /
+                                            static_cast<float>(need);
+        circle->setPercentage(filled);
+        bar->addChild(circle, 1);
+    }
+}
+
+void PanelGame::of_stone_ui_mailbox(const Cell& cell, SpriteSymbol* symbol) {
+    engine::Node* movie = PUI::of_create_movie_by_csb_retain(
+        symbol, std::string(kSymbolFolder) + "symbol_mailbox_0.csb", kPictureCentre.x, kPictureCentre.y, 1, 1);
+    movie->setName("node_firfly_gaming");
+    PUI::of_find_by_name_textbmfont_set_text(movie, "label_mail_count", std::to_string(cell.hp));
+}
+
+// --- Wind, covering, big stone.
+
+void PanelGame::of_reset_wind_single(int row, int col) {
+    if (!is_inside(row, col)) {
+        return;
+    }
+    for (Matrix<engine::Sprite*>* matrix : {&wind_sprites, &wind_move_sprites}) {
+        if (engine::Sprite* old = (*matrix)[row][col]) {
+            old->removeFromParent();
+            (*matrix)[row][col] = nullptr;
+        }
+    }
+    const Cell& cell = cell_at(row, col);
+    if (cell.wind >= WIND_BROKEN) {
+        wind_sprites[row][col] =
+            add_frame_sprite(piece_layer, "wind_broken.png", of_cell_center(row, col), 4, cell_scale.x);
+    }
+    if (cell.wind == WIND_SPINNING) {
+        engine::Sprite* blades = add_frame_sprite(piece_layer, "wind.png", of_cell_center(row, col), 5, cell_scale.x);
+        blades->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
+        wind_move_sprites[row][col] = blades;
+    }
+}
+
+void PanelGame::of_covering_ui_refresh(int row, int col, bool step) {
+    if (!is_inside(row, col)) {
+        return;
+    }
+    const Cell& cell = cell_at(row, col);
+    if (cell.covered != 1 || cell.covering_anchor != 1) {
+        return;
+    }
+    const float s = cell_size.width;
+    engine::Node* node = covering_nodes[row][col];
+    if (node == nullptr) {
+        node = engine::LayoutLoader::createNode(kCoveringLayout);
+        node->setPosition(static_cast<float>(col) * s, static_cast<float>(row) * s);
+        effect_plate->addChild(node, -1);
+        covering_nodes[row][col] = node;
+        const float width = static_cast<float>(cell.covering_cols) * s;
+        const float height = static_cast<float>(cell.covering_rows) * s;
+        if (engine::Node* frame = PUI::of_find_by_name(node, "sp_convering_frame")) {
+            frame->setContentSize(engine::Size(width, height));
+        }
+        if (engine::Node* target = PUI::of_find_by_name(node, "node_covering_collect_target")) {
+            target->setPosition(width / 2, height / 2);
+            target->setScale(1.2f * cell_scale.x);
+            engine::Node* holder = PUI::of_find_by_name(target, "node_symbol");
+            engine::Node* demo = PUI::of_find_by_name(holder, "sp_target_single_demo");
+            if (holder != nullptr) {
+                add_frame_sprite(holder, numbered("f", cell.covering_color),
+                                 demo != nullptr ? demo->getPosition() : Vec2(0, 0), 0);
+            }
+            PUI::of_node_set_visible(demo, false);
+        }
+    } else if (!step) {
+        return;
+    }
+    auto* label = dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(node, "label_real"));
+    int shown = cell.covering_need;
+    if (step && label != nullptr) {
+        const int current = std::atoi(label->getString().c_str());
+        shown = cell.covering_need < std::max(current, 1) ? std::max(current - 1, 0) : cell.covering_need;
+    }
+    if (label != nullptr) {
+        label->setString(std::to_string(shown));
+        label->setVisible(shown > 0);
+    }
+    PUI::of_node_set_visible(PUI::of_find_by_name(node, "sp_right"), shown <= 0);
+}
+
+void PanelGame::of_bigstone_ui_refresh(int row, int col, bool /*unused*/) {
+    if (!is_inside(row, col)) {
+        return;
+    }
+    const Cell& cell = cell_at(row, col);
+    if (cell.symbol != SYMBOL_STONE || cell.stone_type != STONE_BIG || cell.bigstone < 1 || cell.bigstone > 8 ||
+        cell.bigstone_anchor != 1) {
+        return;
+    }
+    engine::Node* node = bigstone_nodes[row][col];
+    if (node == nullptr) {
+        node = engine::LayoutLoader::createNode(std::string(kSymbolFolder) + "bigstone/node_bigstone" +
+                                                std::to_string(cell.bigstone) + ".csb");
+        node->setScale(cell_scale.x);
+        node->setPosition(static_cast<float>(col) * cell_size.width, static_cast<float>(row) * cell_size.height);
+        piece_layer->addChild(node);
+        bigstone_nodes[row][col] = node;
+    }
+    for (int i = 0; i < 16; ++i) {
+        PUI::of_node_set_visible(PUI::of_find_by_name(node, "sp_collect" + std::to_string(i)), i < cell.bigstone_hp);
+    }
+}
+
+// --- Terrain, footcloth and the tutorial overlay.
+
+void PanelGame::of_create_map() {
+    map_scale = cell_scale;
+    map_cell_size = cell_size;
+    // Neighbouring tiles meet without seams.
+    if (const engine::SpriteFrame* tile = engine::SpriteFrameCache::instance().getSpriteFrameByName("map_cell_1.png")) {
+        if (engine::Texture2D* texture = tile->getTexture()) {
+            texture->setAliasTexParameters();
+        }
+    }
+    for (int row = 0; row < of_row_count(); ++row) {
+        for (int col = 0; col < of_column_count(); ++col) {
+            const Cell& cell = cell_at(row, col);
+            if (cell.map >= 1) {
+                const float x = (static_cast<float>(col) + 0.5f) * map_cell_size.width;
+                const float y = (static_cast<float>(row) + 0.5f) * map_cell_size.height;
+                of_create_map_cell(row, col, x, y, cell);
+            }
+        }
+    }
+    map_built = true;
+}
+
+void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Cell& cell) {
+    engine::Sprite* tile = of_create_map_sprite(row % 2 == col % 2 ? "map_cell_2.png" : "map_cell_1.png");
+    tile->setPosition(x, y);
+    const LevelTarget* target = g->target;
+    const bool needs_goods = target != nullptr && (target->need[TARGET_GOODS_12] >= 1 || target->need[TARGET_GOODS_13] >= 1);
+    if (!needs_goods || !cell.exit || cell.map != 1) {
+        return;
+    }
+    // Bobs and pulses just below the cell's bottom edge.
+    engine::Sprite* exit = engine::Sprite::createWithSpriteFrameName("map_exit.png");
+    exit->setPosition(x, y - map_cell_size.height / 1.8f);
+    exit->setScale(map_scale.x, map_scale.y);
+    exit->setOpacity(180);
+    exit->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::FadeTo::create(1, 180), engine::FadeTo::create(1, 250)})));
+    exit->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::MoveBy::create(1, Vec2(0, -5 * map_scale.y)), engine::MoveBy::create(1, Vec2(0, 5 * map_scale.y))})));
+    board_back->addChild(exit, 2);
+}
+
+engine::Sprite* PanelGame::of_create_map_sprite(const std::string& frame_name) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame_name);
+    sprite->setScale(map_scale.x, map_scale.y);
+    board_back->addChild(sprite, 1);
+    return sprite;
+}
+
+void PanelGame::of_create_footcloth() {
+    for (int row = 0; row < of_row_count(); ++row) {
+        for (int col = 0; col < of_column_count(); ++col) {
+            if (cell_at(row, col).footcloth < 1 || footcloth_nodes[row][col] != nullptr) {
+                continue;
+            }
+            const Vec2 point = of_cell_center(row, col);
+            engine::Node* movie = PUI::of_create_movie_by_csb_retain(footcloth_plate, kFootclothLayout, point.x,
+                                                                     point.y, 1, 1);
+            movie->setScale(cell_scale.x, cell_scale.y);
+            footcloth_nodes[row][col] = movie;
+        }
+    }
+}
+
+void PanelGame::of_map_play_through(int /*row*/, int /*col*/, int /*mode*/) {}
+
+void PanelGame::of_show_help() {
+    // The tutorial overlay comes with the tutorial; the level's help flag stays until it is removed.
+}
+
+void PanelGame::of_hide_help() {
+    g->screen->has_help = false;
+    if (help_node != nullptr) {
+        help_node->removeFromParent();
+        help_node = nullptr;
+    }
+    if (help_page != nullptr) {
+        help_page->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
+        help_page = nullptr;
+    }
+}

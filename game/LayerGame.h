@@ -1,0 +1,118 @@
+#pragma once
+// The scene in which one level is played: it loads the level's screen layout, owns the board and the
+// panels, routes touches to the board, drives its falls every frame, runs the one-second tick, pauses, and
+// leaves for the level map or a fresh level scene. It listens to every dialog opened during the level.
+
+#include "common/DialogListener.h"
+#include "engine/Geometry.h"
+#include "engine/KeyCode.h"
+#include "engine/Layer.h"
+#include "engine/RefPtr.h"
+#include "level/CellPos.h"
+
+#include <cstdint>
+#include <memory>
+
+class PanelDown;
+class PanelFinish;
+class PanelGame;
+class PanelUp;
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class ParticleBatchNode;
+class Scene;
+class Touch;
+}  // namespace engine
+
+class LayerGame : public engine::Layer, public DialogListener {
+public:
+    static constexpr const char* kNodeName = "layer_game_current";
+    static constexpr const char* kLayout = "csb/tovelbraskquorp_ui_2021/layer_game.csb";
+    static constexpr const char* kLayoutRootName = "panel_up_node_gaming";
+    // Two touch-downs on one cell closer than this are a double tap.
+    static constexpr double kDoubleTapTime = 0.28;
+    // A touch that travels this share of a cell width is no longer a tap.
+    static constexpr float kTapTravel = 0.16f;
+    // A drag this share of a cell height (in view pixels over the width factor) picks the neighbour.
+    static constexpr float kDragStart = 0.1f;
+
+    // A new scene holding one new level scene; null when the level scene cannot be built.
+    static engine::Scene* createScene();
+    // The level scene over the manager's current level model. Null when the engine layer fails or when the
+    // manager holds no level model: a caller whose level start answered -1 must not make the scene, since
+    // the manager then keeps the previous level's model.
+    static LayerGame* create();
+
+    // Frees what do_close has not released (a scene replaced from outside).
+    ~LayerGame() override;
+    // The build: fails without a level model.
+    bool init() override;
+
+    // Starts play once: the timer, the tutorial, the first clear round and the per-frame update.
+    void of_start();
+    // Closes the reporting dialog and acts on its code.
+    void doDialogAction(DialogPub* from, DialogAction action) override;
+    // Leaves the level: for a new level scene (the manager has loaded it) or for the level map.
+    void do_close(bool to_new_level);
+    // Opens the pause dialog when pausing is allowed.
+    void do_pause();
+    bool of_can_pause() const;
+    // The one-second tick; it schedules itself again.
+    void of_timing();
+    void update(float dt) override;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKey(engine::KeyCode key, engine::Event* event);
+    // "button_tap_continue": skips the rest of the bonus phase.
+    void on_tap_continue();
+    // "button_test_win" (developer mode): meets every target and runs a clear round.
+    void on_test_win();
+
+    // --- Words and effects the board and the level-end flow call.
+    void of_play_win_logo();
+    void of_play_win_complete();
+    void of_play_praise_word();
+    void of_play_word_nomoremove();
+    void of_play_word_outoftime();
+    void of_play_word_nomorematch();
+    void of_play_word_none();
+    void of_play_word_shuffling();
+    void of_play_yuanhua(int bursts);
+    // The story minigame's progress bar; nothing outside story levels.
+    void of_refresh_minigame_progress();
+
+    CellPos last_tap_cell{-1, -1};             // cell of the previous touch-down; (-100, -100) after a reset
+    double last_tap_time = 0;                  // clock time of the previous touch-down
+    engine::Vec2 touch_start_point{-100, -100};  // where the touch began, in the board's touch layer
+    bool show_select_magic = true;  // the start chain may open the booster dialog
+    bool begin_play_done = false;
+    bool clock_running = false;  // playing: the level takes moves and its timer runs
+    bool started = false;        // of_start has run; the update drives the board from then on
+    std::unique_ptr<PanelGame> panel_game;
+    std::unique_ptr<PanelUp> panel_up;
+    std::unique_ptr<PanelDown> panel_down;
+    std::unique_ptr<PanelFinish> panel_finish;  // made by the board at the level's end
+    engine::Node* targets_panel = nullptr;      // the targets panel while it is on screen
+    bool touch_in_progress = false;  // a touch-down went to the board; its move or release is still owed
+    std::int64_t last_praise_time = 0;
+    std::int64_t praise_count = 0;
+    bool bonus_skipped = false;  // tap to continue was pressed during the bonus phase
+    engine::ParticleBatchNode* particle_batch = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touch_listener;
+
+private:
+    void of_init_ui();
+    // The start chain: for now play begins at once.
+    void of_open_start_dialog();
+    void of_go_to_map();
+    void of_release_all();
+    // Pauses (or resumes) the running animations of the story minigame.
+    void of_pause_minigame(bool pause);
+    // The touch in the board's touch layer.
+    engine::Vec2 of_touch_in_board(const engine::Touch* touch) const;
+    void of_hand_touch_over(const engine::Touch* touch);
+};

@@ -1,0 +1,426 @@
+#include "game/PanelUp.h"
+
+#include "board/PanelGame.h"
+#include "boardview/EffectManager.h"
+#include "boardview/SpriteSymbol.h"
+#include "common/PF.h"
+#include "common/PUI.h"
+#include "engine/BezierTo.h"
+#include "engine/BitmapLabel.h"
+#include "engine/Button.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/EaseAction.h"
+#include "engine/LayoutLoader.h"
+#include "engine/RemoveSelf.h"
+#include "engine/RotateTo.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+#include "engine/Sprite.h"
+#include "engine/Timeline.h"
+#include "game/LayerGame.h"
+#include "level/LevelTarget.h"
+#include "manager/TovelManager.h"
+#include "meta/Competition.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kGroups[] = {"node_one_targets", "node_two_targets", "node_three_targets", "node_four_targets"};
+constexpr int kLastSlot = 4;
+
+engine::BitmapLabel* find_label(engine::Node* root, const std::string& name) {
+    return dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(root, name));
+}
+
+void set_label(engine::BitmapLabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setString(text);
+    }
+}
+
+std::string slot_name(int index) {
+    return "sp_target_single_" + std::to_string(index);
+}
+
+// Pictures that stand under a critter skeleton use the blank frame.
+bool is_critter_picture(const std::string& picture) {
+    return picture == "target_firefly.png" || picture == "target_bear.png" || picture == "f12.png" ||
+           picture == "f13.png";
+}
+
+bool is_small_picture(const std::string& picture) {
+    return picture == "oil1.png" || picture == "lock1.png" || picture == "jelly1.png" || picture == "stone_oil.png" ||
+           picture == "footcloth.png" || picture == "target_stone1.png" || picture == "target_stone_10.png";
+}
+
+float rand_fraction() {
+    return static_cast<float>(std::rand() % 10000) / 10000.0f;
+}
+
+std::string time_text(std::int64_t seconds) {
+    char text[32];
+    if (seconds > 3599) {
+        std::snprintf(text, sizeof text, "%01d:%02d:%02d", static_cast<int>(seconds / 3600),
+                      static_cast<int>(seconds % 3600 / 60), static_cast<int>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%01d:%02d", static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
+    }
+    return text;
+}
+
+}  // namespace
+
+PanelUp::PanelUp(LayerGame* scene) : owner(scene) {
+    coin_count = g->first_try ? 1 : 0;
+    of_init();
+    of_refresh();
+}
+
+void PanelUp::of_init() {
+    root = PUI::of_find_by_name(owner, kRootName);
+    targets_node = PUI::of_find_by_name(root, "node_target");
+    label_level = find_label(root, "label_level");
+    set_label(label_level, std::to_string(g->level));
+    label_score = find_label(root, "label_score");
+    set_label(label_score, std::to_string(g->target->score()));
+    if (auto* pause = dynamic_cast<engine::Button*>(PUI::of_find_by_name(root, "button_pause"))) {
+        pause->setClickCallback([this](engine::Node*) { onPause(); });
+    }
+    label_moves = find_label(root, "label_moves");
+    label_time = find_label(root, "label_time");
+    engine::Node* moves_added = PUI::of_find_by_name_set_visible(root, "node_moves_left_added", true);
+    label_moves_added = find_label(moves_added, "label_moves_left_added");
+    const bool time_level = g->moves_total < 1;
+    PUI::of_node_set_visible(label_time, time_level);
+    PUI::of_node_set_visible(label_moves, !time_level);
+    if (time_level) {
+        PUI::of_node_set_visible(moves_added, false);
+    }
+    if (label_moves != nullptr) {
+        moves_scale_x = label_moves->getScaleX();
+        moves_scale_y = label_moves->getScaleY();
+    }
+    of_init_targets();
+    PUI::of_find_by_name_set_visible(root, "node_coin", false);
+    label_coin = find_label(root, "label_coin_award");
+    of_refresh_progress();
+}
+
+void PanelUp::of_init_targets() {
+    for (const char* group : kGroups) {
+        PUI::of_find_by_name_set_visible(root, group, false);
+    }
+    const std::vector<TargetItem> targets = g->target->of_get_target_list();
+    const int n = static_cast<int>(targets.size());
+    engine::Node* group = PUI::of_find_by_name_set_visible(root, kGroups[n >= 1 && n <= 3 ? n - 1 : 3], true);
+    if (group != nullptr) {
+        targets_node = group;
+    }
+    for (int i = n; i <= kLastSlot; ++i) {
+        PUI::of_find_by_name_set_visible(group, slot_name(i), false);
+    }
+    for (int i = 0; i < n; ++i) {
+        engine::Node* slot = PUI::of_find_by_name(group, slot_name(std::min(i, kLastSlot)));
+        engine::Node* holder = PUI::of_find_by_name(slot, "node_symbol");
+        engine::Node* demo = PUI::of_find_by_name(holder, "sp_target_single_demo");
+        const std::string& picture = targets[i].picture;
+        engine::Sprite* icon =
+            engine::Sprite::createWithSpriteFrameName(is_critter_picture(picture) ? PanelGame::kBlankFrame : picture);
+        if (holder != nullptr && demo != nullptr) {
+            icon->setPosition(demo->getPosition());
+            holder->addChild(icon);
+            demo->setVisible(false);
+            holder->setScale(demo->getScaleX());
+            if (is_small_picture(picture)) {
+                icon->setScale(demo->getScaleX() * 0.9f);
+            }
+        }
+        TargetSlot entry;
+        entry.icon = icon;
+        entry.check_mark = PUI::of_find_by_name_set_visible(slot, "sp_right", false);
+        entry.label = find_label(slot, "label_real");
+        slots.push_back(entry);
+    }
+    of_refresh_target(true, "");
+}
+
+void PanelUp::of_refresh() {
+    set_label(label_score, std::to_string(g->target->score()));
+    set_label(label_moves, std::to_string(g->moves_left));
+    set_label(label_time, time_text(g->time_left));
+    set_label(label_moves_added, std::to_string(g->extra_moves));
+}
+
+void PanelUp::onPause() {
+    owner->do_pause();
+}
+
+void PanelUp::of_refresh_target(bool collected, const std::string& name) {
+    const std::vector<TargetItem> targets = g->target->of_get_target_list();
+    if (slots.empty() || slots.size() != targets.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const TargetItem& target = targets[i];
+        TargetSlot& slot = slots[i];
+        if (target.picture == "target_score.png") {
+            set_label(slot.label, std::to_string(*target.need));
+            if (*target.done >= *target.need) {
+                PUI::of_node_set_visible(slot.check_mark, true);
+            }
+            continue;
+        }
+        if (!collected) {
+            continue;
+        }
+        std::int64_t remaining = slot.shown_remaining;
+        if (remaining == -1) {
+            remaining = *target.need - *target.done;
+        } else if (target.picture == name) {
+            g->play_sound("tovelbraskquorp_sound/sound_target_collect.mp3");
+            remaining = name == "footcloth.png" ? *target.need - *target.done : remaining - 1;
+            const engine::Size size = slot.icon->getContentSize();
+            PUI::of_create_movie_by_csb_once(slot.icon, "csb/tovelbraskquorp_effect_2021/eff_collect.csb",
+                                             size.width / 2, size.height / 2, 1, 1.2f);
+            slot.icon->runAction(engine::Sequence::create({engine::RotateTo::create(0.1f, 8),
+                                                           engine::RotateTo::create(0.1f, -4),
+                                                           engine::RotateTo::create(0.1f, 0)}));
+        }
+        slot.shown_remaining = remaining;
+        set_label(slot.label, std::to_string(remaining));
+        if (remaining < 1) {
+            if (slot.check_mark != nullptr && !slot.check_mark->isVisible()) {
+                g->play_sound("tovelbraskquorp_sound/sound_target_full.mp3");
+            }
+            PUI::of_node_set_visible(slot.check_mark, true);
+            PUI::of_node_set_visible(slot.label, false);
+        } else {
+            PUI::of_node_set_visible(slot.check_mark, false);
+            PUI::of_node_set_visible(slot.label, true);
+        }
+        of_refresh_progress();
+    }
+}
+
+std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::string>& names, int row, int col,
+                                                         const Cell* /*cell*/) {
+    std::vector<std::string> counted;
+    const std::vector<TargetItem> targets = g->target->of_get_target_list();
+    if (g->level_pack == "100" || g->green_model || slots.size() != targets.size()) {
+        return counted;
+    }
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.effect_plate;
+    const float s = board.cell_size.width;
+    const Vec2 scale = board.cell_scale;
+    const Vec2 from = board.of_cell_center(row, col);
+    for (const std::string& full_name : names) {
+        const std::vector<std::string> parts = PF::spilt(full_name, ";");
+        const std::string name = full_name.find(';') != std::string::npos && parts.size() >= 2 ? parts[0] : full_name;
+        if (name == "target_line.png" && g->first_try && g->competition->of_is_open()) {
+            ++g->competition->pending_points;
+            PUI::of_create_movie_by_csb_once(cover, "csb/tovelbraskquorp_ui_competition/effect_add_one_score.csb",
+                                             from.x, from.y, 1, 0.5f);
+        }
+        std::size_t index = targets.size();
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if (*targets[i].done <= *targets[i].need && targets[i].picture == name) {
+                index = i;
+                break;
+            }
+        }
+        if (index == targets.size()) {
+            continue;
+        }
+        const TargetSlot& slot = slots[index];
+        engine::Node* icon_parent = slot.icon->getParent();
+        const Vec2 to = icon_parent != nullptr
+                            ? cover->convertToNodeSpace(icon_parent->convertToWorldSpace(slot.icon->getPosition()))
+                            : from;
+        const float end_scale =
+            0.5f * (icon_parent != nullptr ? icon_parent->getScaleX() : 1) * slot.icon->getScaleX();
+        std::string picture = name;
+        if (name == "target_bear.png") {
+            picture = "jellybear_frame.png";
+        } else if (is_critter_picture(name)) {
+            picture = PanelGame::kBlankFrame;
+        }
+        engine::Sprite* flight = engine::Sprite::createWithSpriteFrameName(picture);
+        flight->setPosition(from);
+        flight->setScale(1.3f * scale.x, 1.3f * scale.y);
+        if (name.find("target_collect") != std::string::npos) {
+            flight->setScale(0.6f * scale.x);
+            flight->setPosition(from + Vec2(s / 4, s / 4));
+        }
+        cover->addChild(flight, 999);
+
+        const Vec2 start = flight->getPosition();
+        const float duration = to.distance(start) * 0.00175f + 0.5f;
+        const float side = rand_fraction() < 0.5f ? 1.0f : -1.0f;
+        const float r1 = rand_fraction();
+        const float r2 = rand_fraction();
+        const float r3 = rand_fraction();
+        const float r4 = rand_fraction();
+        const float a = side * (30 + 30 * r1);
+        const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
+                                         Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
+        flight->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.1f),
+             engine::Spawn::create(
+                 {engine::EaseAction::create(engine::BezierTo::create(duration, curve), engine::Easing::SineIn),
+                  engine::ScaleTo::create(duration, end_scale)}),
+             engine::CallFunc::create([this, name] { of_refresh_target(true, name); }),
+             engine::DelayTime::create(0.05f), engine::RemoveSelf::create()}));
+        if (name == "target_stone_20.png" || name == "target_stone_10.png" || name == "f12.png" || name == "f13.png") {
+            g->play_sound("tovelbraskquorp_sound/sound_clear_fruit.mp3");
+        }
+        of_play_girl_smiling_collect();
+        counted.push_back(name);
+    }
+    return counted;
+}
+
+float PanelUp::of_get_win_delay() const {
+    const std::vector<TargetItem> targets = g->target->of_get_target_list();
+    if (slots.empty() || slots.size() != targets.size()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].shown_remaining < 1) {
+            continue;
+        }
+        const std::string& picture = targets[i].picture;
+        if (picture == "f12.png" || picture == "f13.png") {
+            return 1.2f;
+        }
+        if (picture == "target_firefly.png" || picture == "target_bear.png") {
+            return 2.0f;
+        }
+        return 0.8f;
+    }
+    return 0;
+}
+
+void PanelUp::of_play_moves_warning() {
+    if (label_moves != nullptr) {
+        label_moves->stopAllActions();
+        label_moves->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(0.3f, 1.3f * moves_scale_x, 1.3f * moves_scale_y),
+             engine::ScaleTo::create(0.3f, moves_scale_x, moves_scale_y)}));
+    }
+    g->play_sound("tovelbraskquorp_sound/sound_warn_move.mp3");
+}
+
+void PanelUp::of_reset_moves_added() {
+    g->extra_moves = 0;
+    of_refresh();
+}
+
+void PanelUp::of_play_coin_add(int row, int col, int count) {
+    for (int i = 0; i < count; ++i) {
+        of_play_coin_add_one(row, col, i);
+    }
+}
+
+void PanelUp::of_play_coin_add_one(int row, int col, int index) {
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.effect_plate;
+    engine::Node* counter = PUI::of_find_by_name(root, "node_pos_coin_in");
+    Vec2 to = board.of_cell_center(row, col);
+    if (counter != nullptr && counter->getParent() != nullptr) {
+        to = cover->convertToNodeSpace(counter->getParent()->convertToWorldSpace(counter->getPosition()));
+    }
+    const float s = board.cell_size.width;
+    const Vec2 from = board.of_cell_center(row, col) + Vec2(0.5f * s * static_cast<float>(index), 0);
+    EffectManager::of_play_coin_add_one(cover, from, to, engine::CallFunc::create(this, &PanelUp::of_on_coin_arrived),
+                                        true, board.particles_coin);
+}
+
+void PanelUp::of_on_coin_arrived() {
+    ++coin_count;
+    set_label(label_coin, "X" + std::to_string(coin_count));
+    PUI::of_create_movie_by_csb_once(PUI::of_find_by_name(root, "node_pos_coin_in"),
+                                     "csb/tovelbraskquorp_effect_2021/eff_hecheng.csb", 0, 0, 1, 0.8f);
+    g->play_sound("tovelbraskquorp_sound/sound_coin_add.mp3");
+}
+
+void PanelUp::of_show_coin_award() {
+    set_label(label_coin, "X" + std::to_string(coin_count));
+    PUI::of_find_by_name_set_visible(root, "node_coin", true);
+    PUI::of_find_by_name_set_visible(root, "node_target", false);
+}
+
+void PanelUp::of_play_fail_bug_up(const std::vector<CellPos>& cells) {
+    PanelGame& board = *owner->panel_game;
+    for (const CellPos& cell : cells) {
+        if (board.is_inside(cell.row, cell.col)) {
+            if (SpriteSymbol* symbol = board.symbols[cell.row][cell.col]) {
+                symbol->setScale(1.5f * board.cell_scale.x);
+            }
+        }
+    }
+}
+
+void PanelUp::of_play_special_drop() {}
+
+void PanelUp::of_timing_tick() {}
+
+void PanelUp::of_refresh_progress() {
+    if (bottle_stage > 2) {
+        return;
+    }
+    const std::vector<TargetItem> targets = g->target->of_get_target_list();
+    if (slots.size() != targets.size()) {
+        return;
+    }
+    int finished = 0;
+    std::int64_t needed = 0;
+    std::int64_t done = 0;
+    for (const TargetItem& target : targets) {
+        finished += *target.done >= *target.need ? 1 : 0;
+        needed += *target.need;
+        done += *target.done;
+    }
+    std::int32_t stage = 1;
+    if (targets.empty() || finished == static_cast<int>(targets.size())) {
+        stage = 3;
+    } else if (static_cast<double>(done) > static_cast<double>(needed) * 0.5 || finished >= 2) {
+        stage = 2;
+    }
+    if (stage <= bottle_stage) {
+        return;
+    }
+    bottle_stage = stage;
+    engine::Node* bottle = PUI::of_find_by_name(root, "node_effect_progress_target");
+    if (bottle == nullptr) {
+        return;
+    }
+    engine::Timeline* timeline = engine::LayoutLoader::createTimeline("csb/tovelbraskquorp_ui_2021/effect_node_progress.csb");
+    timeline->runOn(bottle);
+    timeline->play(30 * stage, 30 * stage + 29, false);
+    if (stage == 1 || stage == 2) {
+        of_play_girl_clapping();
+    }
+    PUI::of_create_movie_by_csb_once(PUI::of_find_by_name(bottle, "node_pos_effect_bottle"),
+                                     "csb/tovelbraskquorp_effect_2021/eff_bottle.csb", 0, 0, 1, 1);
+}
+
+// The girl and her reactions come with the top display's girl.
+void PanelUp::of_play_girl_smiling() {}
+void PanelUp::of_play_girl_smiling_collect() {}
+void PanelUp::of_play_girl_cheer() {}
+void PanelUp::of_play_girl_clapping() {}
+void PanelUp::of_play_girl_clapping_2() {}
+void PanelUp::of_play_girl_thinking() {}
+void PanelUp::of_play_girl_standby() {}
+void PanelUp::of_play_girl_nervous() {}
+
+void PanelUp::of_play_girl_win() {
+    girl_locked = true;
+}

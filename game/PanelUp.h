@@ -1,0 +1,85 @@
+#pragma once
+// The top display of a level in play: level, score, moves or time, the targets with their remaining counts,
+// and the coin counter of a won level. It fills nodes of the level scene's layout under "node_ui_gaming".
+
+#include "game/TargetSlot.h"
+#include "level/CellPos.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Cell;
+class LayerGame;
+
+namespace engine {
+class BitmapLabel;
+class Node;
+class SkeletonAnimation;
+}  // namespace engine
+
+class PanelUp {
+public:
+    static constexpr const char* kRootName = "node_ui_gaming";
+
+    // Finds its nodes in the scene's layout, builds the target slots and shows the current values.
+    explicit PanelUp(LayerGame* owner);
+
+    void of_init();
+    // Rewrites the score, moves, time and moves-added labels.
+    void of_refresh();
+    void onPause();
+    // Updates the slots: the score slot always, the others only when collected is set; a slot whose picture
+    // is `name` counts one landed flight down.
+    void of_refresh_target(bool collected, const std::string& name);
+    // One flight per name that a target still counts, from the cell's centre to its slot; answers the names
+    // for which a flight started. The cell record is not used.
+    std::vector<std::string> of_play_target_collect(const std::vector<std::string>& names, int row, int col,
+                                                    const Cell* cell);
+    // The wait before the win sequence: as long as the slowest flight still to land.
+    float of_get_win_delay() const;
+    void of_play_moves_warning();
+    void of_reset_moves_added();
+    // count coins fly from the cell to the coin counter.
+    void of_play_coin_add(int row, int col, int count);
+    void of_play_coin_add_one(int row, int col, int index);
+    void of_on_coin_arrived();
+    // The coin counter in place of the targets.
+    void of_show_coin_award();
+    // The ghost pieces at the cells grow as they escape.
+    void of_play_fail_bug_up(const std::vector<CellPos>& cells);
+    void of_play_special_drop();
+    void of_timing_tick();
+    void of_refresh_progress();
+    // The girl's reactions.
+    void of_play_girl_smiling();
+    void of_play_girl_smiling_collect();
+    void of_play_girl_cheer();
+    void of_play_girl_clapping();
+    void of_play_girl_clapping_2();
+    void of_play_girl_thinking();
+    void of_play_girl_standby();
+    void of_play_girl_nervous();
+    void of_play_girl_win();
+
+    LayerGame* owner = nullptr;
+    engine::Node* root = nullptr;          // "node_ui_gaming"
+    engine::Node* targets_node = nullptr;  // the group of target slots in use
+    std::vector<TargetSlot> slots;         // one per target, in target order
+    engine::BitmapLabel* label_level = nullptr;
+    engine::BitmapLabel* label_moves = nullptr;
+    engine::BitmapLabel* label_moves_added = nullptr;
+    engine::BitmapLabel* label_time = nullptr;
+    engine::BitmapLabel* label_score = nullptr;
+    engine::SkeletonAnimation* girl = nullptr;
+    std::int32_t bottle_stage = 0;
+    float moves_scale_x = 1;
+    float moves_scale_y = 1;
+    bool girl_locked = false;
+    double last_reaction_time = 0;
+    std::int64_t coin_count = 0;  // the level's bonus coins; 1 to begin with on a first pass
+    engine::BitmapLabel* label_coin = nullptr;
+
+private:
+    void of_init_targets();
+};

@@ -1,0 +1,51 @@
+#include "tests/support/LevelSceneTest.h"
+
+#include "board/PanelGame.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TestDriver.h"
+#include "game/LayerGame.h"
+#include "level/LevelScreen.h"
+#include "manager/LevelEntry.h"
+#include "manager/LevelList.h"
+#include "manager/TovelManager.h"
+
+#include <gtest/gtest.h>
+
+void LevelSceneTest::SetUp() {
+    ManagerTest::SetUp();
+    startManager();
+}
+
+LayerGame* LevelSceneTest::openSample(int index) {
+    EXPECT_EQ(g->of_start(index), 1);
+    return runLevel();
+}
+
+LayerGame* LevelSceneTest::openText(const std::string& text, const std::function<void(LevelScreen&)>& edit) {
+    g->level_list->entries[0].path = writeFile("test_level.level", text);
+    EXPECT_EQ(g->of_start(0), 1);
+    if (edit) {
+        edit(*g->screen);
+    }
+    return runLevel();
+}
+
+LayerGame* LevelSceneTest::runLevel() {
+    engine::Scene* scene = LayerGame::createScene();
+    EXPECT_NE(scene, nullptr);
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    engine::TestDriver::runScene(scene);
+    layer = dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
+    return layer;
+}
+
+PanelGame& LevelSceneTest::board() const {
+    return *layer->panel_game;
+}
+
+engine::Vec2 LevelSceneTest::cellPoint(int row, int col) const {
+    return board().piece_layer->convertToWorldSpace(board().of_cell_center(row, col));
+}

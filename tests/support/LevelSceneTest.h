@@ -1,0 +1,32 @@
+#pragma once
+// Fixture of the level scene's tests: the manager started on a 1080 x 1920 screen, and helpers that start a
+// level (of the sample pack, or from a level text with its model edited) and run its scene.
+
+#include "tests/support/ManagerTest.h"
+
+#include "engine/Geometry.h"
+
+#include <functional>
+#include <string>
+
+class LayerGame;
+class LevelScreen;
+class PanelGame;
+
+class LevelSceneTest : public ManagerTest {
+protected:
+    void SetUp() override;
+
+    // Starts the level of the sample pack and runs its scene; answers the scene's layer.
+    LayerGame* openSample(int index);
+    // Starts a level of the text, lets edit change its model, then runs its scene.
+    LayerGame* openText(const std::string& text, const std::function<void(LevelScreen&)>& edit = {});
+    PanelGame& board() const;
+    // The screen point of a cell's centre.
+    engine::Vec2 cellPoint(int row, int col) const;
+
+    LayerGame* layer = nullptr;
+
+private:
+    LayerGame* runLevel();
+};

@@ -1,0 +1,449 @@
+#!/usr/bin/env python3
+"""Writes the stand-in layouts and skeletons of the level scene and the board under assets/: the level
+scene's layout with every node the scene, the board and the panels look up, the pause and continue dialogs,
+the layouts of the board's pieces and obstacles, the effect movies the board plays, and the piece and critter
+skeletons. Pictures are frames of the generated board sheets (see assets/README.md).
+
+Run from the repository root: tools/make_layouts.py (with --check: only report files that differ)
+"""
+import json
+import sys
+from pathlib import Path
+
+ASSETS = Path("assets")
+UI = "csb/tovelbraskquorp_ui_2021/"
+SYMBOL = "csb/tovelbraskquorp_ui_spine_symbol/"
+EFFECT = "csb/tovelbraskquorp_effect_2021/"
+FONT = "number/fnt_blue.fnt"
+TOOLS = ["hammer", "bomb", "same"]
+
+
+# --- Node builders.
+
+def node(name, position=(0, 0), children=(), **keys):
+    result = {"type": "Node", "name": name, "position": list(position)}
+    result.update(keys)
+    if children:
+        result["children"] = list(children)
+    return result
+
+
+def sprite(name, frame=None, position=(0, 0), **keys):
+    result = {"type": "Sprite", "name": name, "position": list(position)}
+    if frame:
+        result["picture"] = frame
+        result["source"] = "frame"
+    result.update(keys)
+    return result
+
+
+def label(name, text="0", position=(0, 0), **keys):
+    result = {"type": "BitmapLabel", "name": name, "text": text, "font": FONT, "position": list(position)}
+    result.update(keys)
+    return result
+
+
+def button(name, frame, position=(0, 0), children=(), **keys):
+    result = {"type": "Button", "name": name, "normal": frame, "source": "frame", "position": list(position)}
+    result.update(keys)
+    if children:
+        result["children"] = list(children)
+    return result
+
+
+def panel(name, size, position=(0, 0), children=(), **keys):
+    result = {"type": "Panel", "name": name, "size": list(size), "position": list(position)}
+    result.update(keys)
+    if children:
+        result["children"] = list(children)
+    return result
+
+
+def layout(root, timeline=None):
+    result = {"node": root}
+    if timeline is not None:
+        result["timeline"] = timeline
+    return result
+
+
+def pop_timeline(length, target="", grow=(0.6, 1.2), fade=True):
+    """A movie that grows from small and fades out over its length."""
+    keys = {"scale": [{"frame": 0, "value": grow[0]}, {"frame": length, "value": grow[1]}]}
+    if fade:
+        keys["opacity"] = [{"frame": 0, "value": 255}, {"frame": length, "value": 0}]
+    return {"length": length, "nodes": {target: keys}}
+
+
+def dialog_timeline(open_end, close_start, length):
+    return {
+        "length": length,
+        "ranges": {"open": [0, open_end], "close": [close_start, length]},
+        "nodes": {"": {"scale": [{"frame": 0, "value": 0.8}, {"frame": 20, "value": 1},
+                                 {"frame": close_start, "value": 1}, {"frame": length, "value": 0.8}],
+                       "opacity": [{"frame": 0, "value": 0}, {"frame": 20, "value": 255},
+                                   {"frame": close_start, "value": 255}, {"frame": length, "value": 0}]}},
+    }
+
+
+# --- The level scene.
+
+def target_slot(index, x):
+    return sprite("sp_target_single_%d" % index, position=(x, 0), children=[
+        node("node_symbol", children=[sprite("sp_target_single_demo", "batch_back_128.png", scale=0.8)]),
+        sprite("sp_right", "target_right.png", (36, -36), visible=False),
+        label("label_real", "0", (0, -64)),
+    ])
+
+
+def target_group(name, slots):
+    spacing = 150
+    first = -spacing * (slots - 1) / 2
+    return node(name, visible=False, children=[target_slot(i, first + spacing * i) for i in range(slots)])
+
+
+def panel_up():
+    gaming = node("node_ui_gaming", (540, 210), children=[
+        sprite("sp_panel_up_frame_bg", size=[1080, 420]),
+        node("node_girl", (-400, -60)),
+        label("label_level", "1", (-400, 150)),
+        label("label_score", "0", (-160, 150)),
+        button("button_pause", "button_pause.png", (460, 150)),
+        label("label_moves", "0", (-160, 40)),
+        label("label_time", "0:00", (-160, 40), visible=False),
+        node("node_moves_left_added", (-60, 80), children=[label("label_moves_left_added", "0")]),
+        node("node_target", (140, -10), children=[
+            target_group("node_one_targets", 1),
+            target_group("node_two_targets", 2),
+            target_group("node_three_targets", 3),
+            target_group("node_four_targets", 5),
+        ]),
+        node("node_coin", (140, -10), visible=False, children=[
+            sprite("sp_coin", "coin1.png"), label("label_coin_award", "X0", (90, 0))]),
+        node("node_pos_coin_in", (140, -10)),
+        node("node_effect_progress_target", (400, -40), children=[node("node_pos_effect_bottle")]),
+        node("node_other"),
+    ])
+    return panel("panel_up", (1080, 420), (0, 1500), [sprite("sp_back_frame", position=(540, 210)), gaming],
+                 background=True)
+
+
+def tool_widget(tool, x):
+    return node("node_magic_" + tool, (x, 0), children=[
+        node("node_magic_normal", children=[
+            sprite("magic_gaming_" + name, "magic_gaming_%s.png" % name, visible=name == tool) for name in TOOLS]),
+        node("node_magic_selected", visible=False, children=[sprite("sp_selected", "magic_selected.png")]),
+        sprite("sp_magic_add", "magic_add.png", (50, -50), visible=False),
+        sprite("sp_magic_count_frame", "magic_count_frame.png", (50, -50)),
+        label("label_magic_count", "0", (50, -50)),
+        sprite("sp_lock", "magic_lock.png", visible=False),
+        button("button_magic_for_touch", "batch_back_128.png"),
+        panel("panel_help_region", (160, 160), (-80, -80)),
+    ])
+
+
+def panel_down():
+    down = node("node_panel_down", (540, 180), children=[
+        tool_widget("hammer", -320),
+        tool_widget("bomb", -120),
+        tool_widget("same", 80),
+        node("node_charge_down", (320, 0), children=[
+            node("node_fire_progress"),
+            node("node_tool"),
+            node("node_bar", children=[sprite("sp_charge_progressbar_demo", "batch_back_128.png")]),
+            node("node_effect"),
+            node("juneng_effect_full", visible=False),
+            node("charge_tool_pub_down"),
+        ]),
+        button("button_video_box_gaming", "batch_back_128.png", (440, 160), visible=False, enabled=False,
+               children=[node("node_spine_parent", children=[node("spine_lihe_panel_down")]),
+                         node("node_box_open_get", visible=False),
+                         node("node_panel_down_gift_pos_effect")]),
+    ])
+    return panel("panel_down", (1080, 420), (0, 0), [down], background=True)
+
+
+def story_nodes():
+    return [
+        node("node_story_game", (540, 1700), visible=False, children=[
+            sprite("Sprite_87"), sprite("prop_buckets"), sprite("prop_hammer"),
+            label("BitmapFontLabel_17", "0"),
+            {"type": "LoadingBar", "name": "LoadingBar_1", "percent": 0},
+            label("fnt_minigame_18", "0/0"),
+            node("node_minigame_prop_container", children=[
+                sprite("prop_hammer"), sprite("prop_buckets"), sprite("prop_fire")]),
+            node("node_my_target_pos"),
+        ]),
+        node("node_story_container", (540, 1700)),
+        sprite("panel_up_back", position=(540, 1710), visible=False),
+    ]
+
+
+def layer_game():
+    root = node("layer_game", size=[1080, 1920], children=[
+        sprite("sp_bakcground", position=(540, 960), size=[1080, 1920]),
+        sprite("sp_background_finishing", position=(540, 960), size=[1080, 1920], visible=False),
+        panel("panel_green_for_video", (1080, 1920), visible=False),
+        node("node_game_top", (540, 1920)),
+        # 1008 is 9 cells of 112: the usual board fills it at the UI scale of a 1080-wide screen.
+        panel("panel_game", (1008, 1008), (540, 952), anchor=[0.5, 0.5], background=True,
+              backgroundColor=[40, 60, 90], backgroundOpacity=120),
+        panel_up(),
+        panel_down(),
+        *story_nodes(),
+        button("button_tap_continue", "button_tap_continue.png", (540, 300)),
+        button("button_test_win", "button_test_win.png", (1000, 1860)),
+    ])
+    # Played from 0 to 100 when play begins; frame 0 already shows the scene as it plays.
+    return layout(root, {"length": 100, "nodes": {}})
+
+
+# --- Dialogs.
+
+def dialog_pause():
+    root = node("dialog_pause", size=[1080, 1920], children=[
+        sprite("sprite_dialog_back", position=(540, 960), size=[1080, 1920], opacity=160),
+        sprite("sp_pause_frame", "dialog_frame.png", (540, 960), size=[760, 720]),
+        button("button_close", "button_close.png", (860, 1260)),
+        button("button_home", "button_home.png", (360, 760)),
+        button("button_retry", "button_resume.png", (720, 760)),
+        button("button_sound", "button_sound_on.png", (400, 1000)),
+        button("button_sound2", "button_sound_off.png", (400, 1000)),
+        button("button_music", "button_music_on.png", (680, 1000)),
+        button("button_music2", "button_music_off.png", (680, 1000)),
+    ])
+    return layout(root, dialog_timeline(80, 100, 130))
+
+
+def dialog_pause_ask_exit():
+    root = node("dialog_pause_ask_exit", size=[1080, 1920], children=[
+        sprite("sprite_dialog_back", position=(540, 960), size=[1080, 1920], opacity=160),
+        sprite("sp_sunlight_back", "sunlight_back.png", (540, 1100)),
+        button("button_close", "button_close.png", (860, 1260)),
+        button("button_home", "button_home.png", (360, 760)),
+        button("button_retry", "button_retry.png", (720, 760)),
+        label("label_life_count_number", "-1", (540, 1000)),
+    ])
+    return layout(root, dialog_timeline(80, 100, 130))
+
+
+def dialog_continue():
+    root = node("dialog_continue", size=[1080, 1920], children=[
+        sprite("sprite_dialog_back", position=(540, 960), size=[1080, 1920], opacity=160),
+        sprite("sp_sunlight_back", "sunlight_back.png", (540, 1160)),
+        sprite("sp_title_outmove", "title_outmove.png", (540, 1300), visible=False),
+        sprite("sp_title_outtime", "title_outtime.png", (540, 1300), visible=False),
+        sprite("sp_title_bug_escape", "title_bug_escape.png", (540, 1300), visible=False),
+        sprite("sp_coin_5m", "coin_5m.png", (540, 1100), visible=False),
+        sprite("sp_coin_20s", "coin_20s.png", (540, 1100), visible=False),
+        sprite("sp_coin_killbug", "coin_killbug.png", (540, 1100), visible=False),
+        sprite("goon_bomb_gift", "bomb0.png", (700, 1100), visible=False),
+        button("button_close", "button_close.png", (860, 1400)),
+        button("button_freecoins", "button_freecoins.png", (300, 700), visible=False),
+        button("button_goon_coin", "button_goon_coin.png", (540, 860),
+               children=[label("label_continue_price", "900", (40, 0))]),
+        button("button_goon_video", "button_goon_video.png", (540, 860), visible=False),
+        button("button_jump", "button_jump.png", (780, 700), children=[label("label_jump_price", "1800", (40, 0))]),
+    ])
+    return layout(root, {"length": 80, "nodes": dialog_timeline(80, 80, 80)["nodes"]})
+
+
+def effect_node_progress():
+    # Frames 30 k to 30 k + 29 show bottle stage k.
+    keys = [{"frame": 30 * k, "value": 0.8 + 0.1 * k} for k in range(4)]
+    keys.append({"frame": 119, "value": 1.1})
+    return layout(node("effect_node_progress"), {"length": 119, "nodes": {"": {"scale": keys}}})
+
+
+# --- Board pieces and obstacles.
+
+def single(name, frame, length=20, loop_spin=False):
+    child = sprite("sp_" + name, frame)
+    timeline = {"length": length, "nodes": {}}
+    if loop_spin:
+        timeline["nodes"]["sp_" + name] = {
+            "scale": [{"frame": 0, "value": 1}, {"frame": length // 2, "value": 1.06}, {"frame": length, "value": 1}]}
+    return layout(node(name, children=[child]), timeline)
+
+
+def cakebomb(kind, layers):
+    # Quarter i: the anchor, the cell above it, above-right, right; the picture's outer corner is at its
+    # lower left, so the other quarters are mirrored.
+    quarters = [((-64, -64), False, False), ((-64, 64), False, True), ((64, 64), True, True),
+                ((64, -64), True, False)]
+    angles = []
+    for i, (position, flip_x, flip_y) in enumerate(quarters):
+        angles.append(node("node_angle%d" % i, position, children=[
+            sprite("sp_layer%d" % j, "cake_%s_layer%d.png" % (kind, j), flipX=flip_x, flipY=flip_y,
+                   visible=j == layers) for j in range(1, layers + 1)]))
+    return layout(node("cakebomb_" + kind, children=angles), {"length": 60, "nodes": {}})
+
+
+def factory(color, stage):
+    return single("factory_%d_%d" % (color, stage), "factory%d_%d.png" % (color, stage), 60, loop_spin=True)
+
+
+def charge_stone():
+    root = node("symbol_stone_40_node", children=[node("node_bar"), node("node_frame"), node("node_tool")])
+    return layout(root, {"length": 60, "nodes": {}})
+
+
+def mailbox():
+    root = node("symbol_mailbox_0", children=[sprite("sp_mailbox", "mailbox.png"),
+                                              label("label_mail_count", "0", (30, -34))])
+    return layout(root, {"length": 20, "nodes": {}})
+
+
+def covering_top():
+    root = node("symbol_covering_top", children=[
+        sprite("sp_convering_frame", "covering_frame.png", anchor=[0, 0]),
+        node("node_covering_collect_target", children=[
+            node("node_symbol", children=[sprite("sp_target_single_demo", "batch_back_128.png")]),
+            label("label_real", "0", (0, -60)),
+            sprite("sp_right", "target_right.png", (36, -36), visible=False),
+        ]),
+    ])
+    return layout(root)
+
+
+def bigstone(design):
+    cells = 2 if design <= 4 else 3
+    side = 128 * cells
+    marks = []
+    for i in range(16):
+        x = side * (0.2 + 0.6 * (i % 4) / 3)
+        y = side * (0.2 + 0.6 * (i // 4) / 3)
+        marks.append(sprite("sp_collect%d" % i, "bigstone_collect.png", (x, y), scale=0.5))
+    root = node("node_bigstone%d" % design, children=[
+        sprite("sp_bigstone", "bigstone_type%d.png" % design, (side / 2, side / 2)), *marks])
+    return layout(root)
+
+
+def timerbomb_pos():
+    # Where a timer bomb's number sits on its piece, in the piece's 128 x 128 picture.
+    return layout(node("symbol_timerbomb_pos", children=[sprite("sp_pos", position=(64, 56))]))
+
+
+# --- Effect movies.
+
+def effect_movies():
+    movies = {
+        "eff_same_daiji.csb": layout(node("eff_same_daiji", children=[
+            sprite("sp_glow", "effect_white_128.png", opacity=90)]),
+            {"length": 60, "nodes": {"sp_glow": {"scale": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.2},
+                                                           {"frame": 60, "value": 1.0}]}}}),
+        "eff_hecheng.csb": layout(node("eff_hecheng", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                  pop_timeline(24, "sp_flash", (0.3, 1.3))),
+        "eff_same_exp.csb": layout(node("eff_same_exp", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                   pop_timeline(40, "sp_flash", (0.5, 2.0))),
+        "eff_same_exp_end.csb": layout(node("eff_same_exp_end", children=[
+            sprite("sp_flash", "effect_white_128.png")]), pop_timeline(24, "sp_flash", (0.5, 1.2))),
+        "eff_same_fly.csb": layout(node("eff_same_fly", children=[
+            sprite("sp_head", "effect_white_128_head.png")]), pop_timeline(30, "sp_head", (1.0, 1.0))),
+        "eff_fish_bomb.csb": layout(node("eff_fish_bomb", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                    pop_timeline(30, "sp_flash", (0.5, 3.0))),
+        "eff_bomb_big.csb": layout(node("eff_bomb_big", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                   pop_timeline(50, "sp_flash", (1.0, 12.0))),
+        "eff_juneng_end.csb": layout(node("eff_juneng_end", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                     pop_timeline(30, "sp_flash", (0.5, 1.5))),
+        "eff_collect.csb": layout(node("eff_collect", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                  pop_timeline(20, "sp_flash", (0.3, 1.0))),
+        "eff_bottle.csb": layout(node("eff_bottle", children=[sprite("sp_flash", "effect_white_128.png")]),
+                                 pop_timeline(30, "sp_flash", (0.3, 1.0))),
+    }
+    for color in range(6):
+        movies["eff_line_%d.csb" % color] = layout(
+            node("eff_line_%d" % color, children=[sprite("sp_beam", "effect_white_128.png", scale=[12, 0.4])]),
+            {"length": 30, "nodes": {"sp_beam": {"opacity": [{"frame": 0, "value": 255},
+                                                             {"frame": 30, "value": 0}]}}})
+        movies["eff_bomb%d.csb" % color] = layout(
+            node("eff_bomb%d" % color, children=[sprite("sp_flash", "effect_white_128.png"),
+                                                 node("node_effect_smoke_light")]),
+            pop_timeline(36, "sp_flash", (0.5, 3.5)))
+    return movies
+
+
+# --- Skeletons (our JSON format, engine/SKELETONS.md).
+
+def skeleton(animations, skins=()):
+    result = {"animations": {name: {"duration": duration} for name, duration in animations.items()}}
+    if skins:
+        result["skins"] = list(skins)
+    return result
+
+
+def skeletons():
+    piece_skins = ["%s%d" % (kind, color) for kind in ("row", "col", "bomb") for color in range(8)]
+    critter = {"ani_shu": 2.0, "ani_start": 0.8, "ani_cheers": 1.2, "ani_end": 0.8, "ani_happy": 1.2,
+               "ani_jump": 1.0, "ani_nervous": 1.2, "ani_think": 1.4, "eat": 1.2, "good": 1.0, "happy": 1.0,
+               "hello": 1.0}
+    return {
+        "spine/spine_symbol.json": skeleton({"normal": 1.0}, piece_skins + ["same", "wheel"]),
+        "spine/orangecats.skel": skeleton({"idle": 2.0, "adore": 1.2, "angry": 1.2, "heart": 1.2, "think": 1.4}),
+        "spine/penguin.skel": skeleton({"idle": 2.0, "abore": 1.2, "happy": 1.0, "hi": 1.0, "wink": 1.0,
+                                        "hreat": 1.2, "naotou": 1.4}),
+        "spine/rabbit.skel": skeleton(critter),
+        "spine/gingerbread.skel": skeleton(critter),
+    }
+
+
+def all_files():
+    files = {
+        UI + "layer_game.csb": layer_game(),
+        UI + "dialog_pause.csb": dialog_pause(),
+        UI + "dialog_pause_ask_exit.csb": dialog_pause_ask_exit(),
+        UI + "dialog_continue.csb": dialog_continue(),
+        UI + "effect_node_progress.csb": effect_node_progress(),
+        SYMBOL + "symbol_timerbomb_pos.csb": timerbomb_pos(),
+        SYMBOL + "symbol_footcloth.csb": single("symbol_footcloth", "footcloth_tile.png"),
+        SYMBOL + "symbol_chocolate1.csb": single("symbol_chocolate1", "chocolate1.png"),
+        SYMBOL + "symbol_chocolate2.csb": single("symbol_chocolate2", "chocolate2.png"),
+        SYMBOL + "symbol_ghost.csb": single("symbol_ghost", "ghost.png", 60, loop_spin=True),
+        SYMBOL + "cakebomb/cakebomb_a.csb": cakebomb("a", 3),
+        SYMBOL + "cakebomb/cakebomb_b.csb": cakebomb("b", 6),
+        SYMBOL + "symbol_stone_40_node.csb": charge_stone(),
+        SYMBOL + "symbol_mailbox_0.csb": mailbox(),
+        SYMBOL + "symbol_covering_top.csb": covering_top(),
+    }
+    for color in range(6):
+        for stage in range(1, 4):
+            files[SYMBOL + "factory_%d_%d.csb" % (color, stage)] = factory(color, stage)
+    for design in range(1, 9):
+        files[SYMBOL + "bigstone/node_bigstone%d.csb" % design] = bigstone(design)
+    for name, movie in effect_movies().items():
+        files[EFFECT + name] = movie
+    files.update(skeletons())
+    return files
+
+
+def dump(value, indent=0):
+    """JSON with each value on one line when it fits, else one line per key or item."""
+    compact = json.dumps(value)
+    if len(compact) + indent <= 110 or not isinstance(value, (dict, list)) or not value:
+        return compact
+    inner = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = ["%s%s: %s" % (inner, json.dumps(key), dump(item, indent + 2)) for key, item in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [inner + dump(item, indent + 2) for item in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for name, content in sorted(all_files().items()):
+        path = ASSETS / name
+        text = dump(content) + "\n"
+        if check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(name)
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    for name in stale:
+        print("differs from its generator: " + name)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
