@@ -280,6 +280,20 @@ void MatchRule::count_groups(const Grid& colors) {
 
 // ---- shape tests
 
+int MatchRule::run_length(const Grid& grid, int row, int col, bool along_row) const {
+    const int value = at(grid, row, col);
+    const int step_row = along_row ? 0 : 1;
+    const int step_col = along_row ? 1 : 0;
+    int length = 1;
+    for (int r = row - step_row, c = col - step_col; at(grid, r, c) == value; r -= step_row, c -= step_col) {
+        ++length;
+    }
+    for (int r = row + step_row, c = col + step_col; at(grid, r, c) == value; r += step_row, c += step_col) {
+        ++length;
+    }
+    return length;
+}
+
 void MatchRule::collect_run(const Grid& grid, int row, int col, bool along_row, std::vector<CellPos>& run) const {
     run.clear();
     const int value = at(grid, row, col);
@@ -316,35 +330,29 @@ bool MatchRule::take_run(Grid& grid, int row, int col, int mode) {
     if (at(grid, row, col) < 0) {
         return false;
     }
-    const std::size_t threshold = mode == TOOL_SAME ? 5 : 4;
+    const int threshold = mode == TOOL_SAME ? 5 : 4;
     // A row run makes a column line and a column run a row line: the line goes across the run.
-    collect_run(grid, row, col, true, run_);
-    if (run_.size() >= threshold) {
-        accept_shape(grid, run_, mode == TOOL_SAME ? TOOL_SAME : TOOL_COL);
-        return true;
-    }
-    collect_run(grid, row, col, false, run_);
-    if (run_.size() >= threshold) {
-        accept_shape(grid, run_, mode == TOOL_SAME ? TOOL_SAME : TOOL_ROW);
-        return true;
+    for (const bool along_row : {true, false}) {
+        if (run_length(grid, row, col, along_row) >= threshold) {
+            collect_run(grid, row, col, along_row, run_);
+            accept_shape(grid, run_, mode != TOOL_SAME ? (along_row ? TOOL_COL : TOOL_ROW) : TOOL_SAME);
+            return true;
+        }
     }
     return false;
 }
 
 bool MatchRule::take_cross(Grid& grid, int row, int col) {
-    if (at(grid, row, col) < 0) {
+    if (at(grid, row, col) < 0 || run_length(grid, row, col, true) < 3) {
         return false;
     }
     collect_run(grid, row, col, true, run_);
-    if (run_.size() < 3) {
-        return false;
-    }
     for (const CellPos& crossing : run_) {
-        collect_run(grid, crossing.row, crossing.col, false, cross_);
-        if (cross_.size() < 3) {
+        if (run_length(grid, crossing.row, crossing.col, false) < 3) {
             continue;
         }
         // The bomb goes on the crossing whatever it holds; the player's last move does not count here.
+        collect_run(grid, crossing.row, crossing.col, false, cross_);
         consume(grid, run_);
         consume(grid, cross_);
         screen->combine_kinds[crossing.row][crossing.col] = TOOL_BOMB;

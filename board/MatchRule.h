@@ -183,6 +183,8 @@ private:
     bool take_square(Grid& grid, int row, int col);
     // Lower-left corner of the first complete square holding the cell, or (-1, -1).
     CellPos find_square(const Grid& grid, int row, int col) const;
+    // Cells in S's run along a row or a column, S included.
+    int run_length(const Grid& grid, int row, int col, bool along_row) const;
     // S, then S's value toward lower, then toward higher columns (along_row) or rows.
     void collect_run(const Grid& grid, int row, int col, bool along_row, std::vector<CellPos>& run) const;
     static void consume(Grid& grid, const std::vector<CellPos>& cells);
