@@ -32,7 +32,13 @@ void ClearRecord::of_add_cause(ClearCause cause, int color) {
 }
 
 void ClearRecord::of_reset() {
-    *this = ClearRecord();
+    // Clearing keeps the vectors' storage: every record is reset each clear round.
+    causes.clear();
+    cause_colors.clear();
+    footcloth_spread = 0;
+    effect_delay = 0;
+    follow_kind = 0;
+    follow_pos = CellPos();
 }
 
 void ClearRecord::of_set_effect_time_post(const CellPos& target, const CellPos& source, ClearCause cause) {
