@@ -50,13 +50,14 @@ TEST_F(DialogContinueTest, ItShowsTheFailReasonAndReportsTheDecline) {
             EXPECT_EQ(PUI::of_find_by_name(dialog, title)->isVisible(), std::string(title) == c.title) << title;
         }
         EXPECT_FALSE(PUI::of_find_by_name(dialog, "button_goon_video")->isVisible());
-        // The back key presses the close button: the player gives up.
+        // The back key presses the close button: the player gives up. The listener's close removes the
+        // dialog at once; it is kept here only to be looked at.
+        dialog->retain();
         TestDriver::key(engine::KeyCode::Back);
         EXPECT_EQ(recorder.codes, (std::vector<DialogAction>{DIALOG_ACTION_CONTINUE_DECLINED}));
         EXPECT_TRUE(dialog->busy);
-        // Without a layout kept for closing, the dialog goes at once.
-        TestDriver::step();
-        EXPECT_EQ(PUI::of_find_by_name(layer, "dialog_continue_csb"), nullptr);
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        dialog->release();
     }
 }
 
