@@ -1,6 +1,5 @@
 #include "game/DialogContinue.h"
 
-#include "common/DialogListener.h"
 #include "common/PUI.h"
 #include "engine/Button.h"
 #include "engine/KeyCode.h"
@@ -8,6 +7,7 @@
 #include "game/LayerGame.h"
 #include "manager/TovelManager.h"
 
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/LevelSceneTest.h"
 
 #include <vector>
@@ -15,17 +15,6 @@
 namespace {
 
 using engine::TestDriver;
-
-class Recorder : public DialogListener {
-public:
-    void doDialogAction(DialogPub* from, DialogAction action) override {
-        codes.push_back(action);
-        if (from != nullptr) {
-            from->of_close();
-        }
-    }
-    std::vector<DialogAction> codes;
-};
 
 using DialogContinueTest = LevelSceneTest;
 
@@ -39,7 +28,7 @@ TEST_F(DialogContinueTest, ItShowsTheFailReasonAndReportsTheDecline) {
                  {"fail_bug_escape", "sp_title_bug_escape"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        Recorder recorder;
+        DialogRecorder recorder;
         g->hand_over = c.reason;
         DialogContinue* dialog = DialogContinue::make(layer, 998, &recorder);
         ASSERT_NE(dialog, nullptr);

@@ -1,6 +1,5 @@
 #include "game/DialogPause.h"
 
-#include "common/DialogListener.h"
 #include "common/PF.h"
 #include "common/PUI.h"
 #include "engine/AudioEngine.h"
@@ -10,6 +9,7 @@
 #include "game/LayerGame.h"
 #include "manager/TovelManager.h"
 
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/LevelSceneTest.h"
 
 #include <vector>
@@ -17,17 +17,6 @@
 namespace {
 
 using engine::TestDriver;
-
-class Recorder : public DialogListener {
-public:
-    void doDialogAction(DialogPub* from, DialogAction action) override {
-        codes.push_back(action);
-        if (from != nullptr) {
-            from->of_close();
-        }
-    }
-    std::vector<DialogAction> codes;
-};
 
 class DialogPauseTest : public LevelSceneTest {
 protected:
@@ -43,7 +32,7 @@ protected:
         return dynamic_cast<engine::Button*>(PUI::of_find_by_name(dialog, name));
     }
 
-    Recorder recorder;
+    DialogRecorder recorder;
     DialogPause* dialog = nullptr;
 };
 
