@@ -112,6 +112,10 @@ void Director::applySceneChange() {
     }
 }
 
+Director::~Director() {
+    reset();
+}
+
 void Director::reset() {
     pending_change_ = SceneChange::None;
     pending_scene_ = nullptr;

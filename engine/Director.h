@@ -73,7 +73,8 @@ public:
 
 private:
     Director() = default;
-    ~Director() = default;
+    // Ends the scenes while the dispatcher, scheduler and action manager their nodes reach still exist.
+    ~Director();
 
     enum class SceneChange { None, Replace, Push, Pop };
 
