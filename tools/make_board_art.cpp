@@ -1,5 +1,6 @@
-// Writes the board's placeholder art under an asset root: tools/make_board_art [assets dir] (the
-// repository's assets/ by default). Run it after changing the art code and commit what it writes.
+// Writes the game's placeholder art (the board's and the level scene's) under an asset root:
+// tools/make_board_art [assets dir] (the repository's assets/ by default). Run it after changing the art code
+// and commit what it writes.
 #include "engine/FileUtils.h"
 #include "tools/art/BoardArt.h"
 

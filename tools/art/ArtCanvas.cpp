@@ -80,7 +80,12 @@ void ArtCanvas::fillRadial(const Shape& shape, const Color4F& inner, const Color
 
 void ArtCanvas::text(const std::string& text, float size, const Vec2& centre, const Color4F& colour,
                      const Color4F& outline, float outline_width) {
-    const engine::Bitmap glyphs = engine::TrueTypeFont::instance().render(text, static_cast<int>(std::lround(size)));
+    this->text(engine::TrueTypeFont::instance(), text, size, centre, colour, outline, outline_width);
+}
+
+void ArtCanvas::text(const engine::TrueTypeFont& font, const std::string& text, float size, const Vec2& centre,
+                     const Color4F& colour, const Color4F& outline, float outline_width) {
+    const engine::Bitmap glyphs = font.render(text, static_cast<int>(std::lround(size)));
     if (glyphs.empty()) {
         return;
     }

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class TrueTypeFont;
+}  // namespace engine
+
 namespace art {
 
 using engine::Color4F;
@@ -38,6 +42,9 @@ public:
     // A text centred on the point, `size` pixels per line, with an outline of that width when above 0.
     void text(const std::string& text, float size, const Vec2& centre, const Color4F& colour,
               const Color4F& outline = Color4F(0, 0, 0, 0), float outline_width = 0);
+    // The same in another font.
+    void text(const engine::TrueTypeFont& font, const std::string& text, float size, const Vec2& centre,
+              const Color4F& colour, const Color4F& outline = Color4F(0, 0, 0, 0), float outline_width = 0);
     // Another canvas composed over this one with its top-left corner at the point.
     void paste(const ArtCanvas& other, int left, int top);
 

@@ -3,6 +3,7 @@
 #include "engine/Bitmap.h"
 #include "engine/Image.h"
 #include "tools/art/ArtCanvas.h"
+#include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/Palette.h"
@@ -10,6 +11,8 @@
 #include "tools/art/PieceSheet.h"
 #include "tools/art/TerrainSheet.h"
 #include "tools/art/SheetPacker.h"
+#include "tools/art/UiParts.h"
+#include "tools/art/UiSheet.h"
 
 #include <functional>
 #include <stdexcept>
@@ -47,7 +50,7 @@ engine::Bitmap flat(int size, const Color4F& colour) {
     return canvas.toBitmap();
 }
 
-// The pictures the board's effects load as files.
+// The pictures the game loads as files.
 std::vector<Picture> pictures() {
     return {
         {"pic/pub/white_256.png", [] { return flat(256, Palette::white()); }},
@@ -61,6 +64,30 @@ std::vector<Picture> pictures() {
                  canvas.fill(Shape::box(Vec2(16, 16), Vec2(16.0f - x, 16)), Palette::white(alpha * alpha * 0.25f));
              }
              return canvas.toBitmap();
+         }},
+        // The level scene's backdrops, a quarter of the screen's size: the layout scales them up.
+        {"pic/ui/game_background.png",
+         [] {
+             return ArtCanvas::picture(270, 480, [](ArtCanvas& c) {
+                 UiParts::backdrop(c, Color4F(0.34f, 0.42f, 0.78f, 1), Color4F(0.1f, 0.12f, 0.3f, 1));
+             });
+         }},
+        {"pic/ui/game_background_finishing.png",
+         [] {
+             return ArtCanvas::picture(270, 480, [](ArtCanvas& c) {
+                 UiParts::backdrop(c, Color4F(0.62f, 0.4f, 0.7f, 1), Color4F(0.2f, 0.1f, 0.34f, 1));
+             });
+         }},
+        // The even green a video of play is keyed on, fitted behind the board in the green-video mode.
+        {"background_green_video.png", [] { return flat(64, Color4F(0, 1, 0, 1)); }},
+        // The coin flight's sparkles (the coin particle batch's texture).
+        {"particle/particle_coin_collect_fly.png",
+         [] {
+             return ArtCanvas::picture(32, 32, [](ArtCanvas& c) {
+                 c.fillRadial(Shape::circle(Vec2(16, 16), 16), Color4F(1, 0.92f, 0.5f, 1), Color4F(1, 0.7f, 0.1f, 0),
+                              Vec2(16, 16), 16);
+                 c.fill(Shape::star(Vec2(16, 16), 12, 3, 4), Palette::white());
+             });
          }},
     };
 }
@@ -79,6 +106,9 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/board/board_effects.plist", "pic/board/board_effects.png",
          "white flashes, coin turn, timer bomb blast, cell light, the colour bursts"},
         {"pic/hetu/hetu_particle.plist", "pic/hetu/hetu_particle.png", "the clear particles (the particle batch's texture)"},
+        {"pic/ui/ui_game.plist", "pic/ui/ui_game.png",
+         "the level scene's top display and bottom tool panel, its plates, buttons, tool icons and badges"},
+        {"pic/ui/ui_dialog.plist", "pic/ui/ui_dialog.png", "the pause, leave and continue dialogs"},
     };
     return names;
 }
@@ -91,6 +121,8 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[2], &TerrainSheet::fill);
     addSheet(files, names[3], &EffectSheet::fill);
     addSheet(files, names[4], &ParticleSheet::fill);
+    addSheet(files, names[5], &UiSheet::fill);
+    addSheet(files, names[6], &DialogSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }

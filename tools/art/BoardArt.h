@@ -1,7 +1,7 @@
 #pragma once
-// Every file of the board's placeholder art, made in memory: the sprite sheets (picture and property list)
-// and the plain pictures the board's effects load by file. `make_board_art` writes them under assets/; a
-// test checks that the committed files are what this makes.
+// Every file of the game's placeholder art, made in memory: the sprite sheets (picture and property list) of
+// the board and of the level scene's panels and dialogs, and the plain pictures the game loads by file.
+// `make_board_art` writes them under assets/; a test checks that the committed files are what this makes.
 
 #include <string>
 #include <vector>

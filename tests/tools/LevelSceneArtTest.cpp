@@ -1,0 +1,120 @@
+#include "tools/art/BoardArt.h"
+
+#include "common/PF.h"
+#include "common/PUI.h"
+#include "engine/FileUtils.h"
+#include "engine/MissingAssets.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TestDriver.h"
+#include "game/DialogContinue.h"
+#include "game/DialogPause.h"
+#include "game/LayerGame.h"
+#include "manager/LevelList.h"
+#include "manager/TovelManager.h"
+
+#include "tests/support/LevelSceneTest.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::MissingAssets;
+using engine::TestDriver;
+
+constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
+
+std::vector<std::string> preloadedSheets() {
+    const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
+    std::vector<std::string> sheets;
+    for (const std::string& line : PF::spilt(PF::key_format(list, "picture"), "\n")) {
+        if (!line.empty()) {
+            sheets.push_back(line);
+        }
+    }
+    return sheets;
+}
+
+// Pictures the scene asked for and did not get: each shows as the placeholder.
+std::set<std::string> missingPictures() {
+    std::set<std::string> pictures;
+    for (const std::string& name : MissingAssets::instance().names()) {
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
+            pictures.insert(name);
+        }
+    }
+    return pictures;
+}
+
+std::string joined(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += name + " ";
+    }
+    return text;
+}
+
+class LevelSceneArtTest : public LevelSceneTest {
+protected:
+    void SetUp() override {
+        LevelSceneTest::SetUp();
+        // As the loading screen does before any level.
+        for (const std::string& sheet : preloadedSheets()) {
+            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist");
+        }
+        MissingAssets::instance().clear();
+    }
+};
+
+TEST_F(LevelSceneArtTest, ThePreloadListNamesEveryGeneratedSheet) {
+    std::set<std::string> generated;
+    for (const art::BoardArt::SheetName& sheet : art::BoardArt::sheetNames()) {
+        const std::string plist = sheet.plist;
+        generated.insert(plist.substr(0, plist.size() - 6));
+    }
+    const std::vector<std::string> listed = preloadedSheets();
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), generated);
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+}
+
+TEST_F(LevelSceneArtTest, EverySampleLevelShowsItsPanelsWithoutAPlaceholder) {
+    const int levels = static_cast<int>(g->level_list->entries.size());
+    ASSERT_GT(levels, 0);
+    for (int level = 0; level < levels; ++level) {
+        ASSERT_NE(openSample(level), nullptr) << level;
+        TestDriver::advance(2);
+        EXPECT_TRUE(missingPictures().empty()) << "level " << level << ": " << joined(missingPictures());
+        MissingAssets::instance().clear();
+    }
+}
+
+TEST_F(LevelSceneArtTest, TheGreenVideoModeFitsItsGreenBehindTheBoard) {
+    g->green_model = true;
+    ASSERT_NE(openSample(0), nullptr);
+    engine::Node* green = PUI::of_find_by_name(layer, "panel_green_for_video");
+    ASSERT_NE(green, nullptr);
+    EXPECT_TRUE(green->isVisible());
+    ASSERT_EQ(green->getChildren().size(), 1u);
+    auto* picture = dynamic_cast<engine::Sprite*>(green->getChildren().front());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->getTexture(), nullptr);
+    EXPECT_TRUE(missingPictures().empty()) << joined(missingPictures());
+}
+
+TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder) {
+    ASSERT_NE(openSample(0), nullptr);
+    DialogPause* pause = DialogPause::make(layer, 10, nullptr);
+    TestDriver::advance(1.5);
+    pause->on_ask("home");
+    TestDriver::advance(1.5);
+    for (const char* reason : {"fail_moves_out", "fail_time_out", "fail_bug_escape"}) {
+        g->hand_over = reason;
+        DialogContinue::make(layer, 11, nullptr);
+        TestDriver::advance(1.5);
+    }
+    EXPECT_TRUE(missingPictures().empty()) << joined(missingPictures());
+}
+
+}  // namespace
