@@ -51,27 +51,6 @@ bool are_neighbours(const CellPos& a, const CellPos& b) {
     return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1;
 }
 
-// PlayerItems has no such query yet: some tool is armed and the level allows it on the board.
-bool is_magic_selected(const PlayerItems& items) {
-    for (const auto& tool : items.tools) {
-        if (tool->selected && tool->usable_in_game) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A spawn cell in periodic mode counts the moves between its drops.
-void tick_spawner_counters(LevelScreen& screen) {
-    for (const auto& row : screen.cells) {
-        for (const auto& cell : row) {
-            if (cell->map == 1 && cell->spawner && cell->drop_by_period) {
-                ++cell->drop_counter;
-            }
-        }
-    }
-}
-
 // A sprite of the cached frame where the node stands in its parent; nothing when the frame is missing.
 void show_picture_at(engine::Node* node, const std::string& frame) {
     if (node == nullptr || node->getParent() == nullptr ||
@@ -98,7 +77,7 @@ void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool 
         cell_at(touched.row, touched.col).can_exchange()) {
         touch_flash = effects->of_create_symbol_flash(touched.row, touched.col);
     }
-    if (g->items != nullptr && is_magic_selected(*g->items)) {
+    if (g->items != nullptr && g->items->is_magic_selected()) {
         of_touch_tool(touched, moved);
         return;
     }
@@ -289,7 +268,7 @@ void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, boo
     for (int& counter : screen.wind_counters) {
         ++counter;
     }
-    tick_spawner_counters(screen);
+    screen.of_tick_cell_counters();
     of_hide_help();
     run_later(wait, [this, action] { do_clear(action); });
 }
