@@ -203,6 +203,10 @@ public:
     bool do_clear_bigstones();
     // The charge a special made by a match sends to the charge meter.
     void of_add_charge_fly(int row, int col, int amount);
+    // The charge meter is full and some cell can take its special.
+    bool is_charge_release_ready() const;
+    // Removes the full covering anchored at the cell; true when it came off.
+    bool of_covering_check_and_clear_single(int row, int col);
 
     // --- Display (boardview/PanelGameDisplay.cpp).
 

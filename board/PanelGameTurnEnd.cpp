@@ -11,6 +11,7 @@
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
+#include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 
 #include <algorithm>
@@ -136,6 +137,20 @@ bool PanelGame::do_clear_bigstones() {
 
 // Sends no charge to the meter.
 void PanelGame::of_add_charge_fly(int /*row*/, int /*col*/, int /*amount*/) {}
+
+bool PanelGame::is_charge_release_ready() const {
+    const PlayerItems& items = *g->items;
+    if (items.charge_now < items.charge_need) {
+        return false;
+    }
+    Matrix<int> marks;
+    return !g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks).empty();
+}
+
+// Removes no covering: false.
+bool PanelGame::of_covering_check_and_clear_single(int /*row*/, int /*col*/) {
+    return false;
+}
 
 // Leaves the end of the level timer unhandled.
 void PanelGame::of_time_over() {}
