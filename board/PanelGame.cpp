@@ -69,8 +69,20 @@ void fill_null(PanelGame::Matrix<T*>& matrix, int rows, int columns) {
 
 PanelGame::PanelGame(LayerGame* scene) {
     last_shake_time = engine::Clock::now();
-    emptied_at = PF::create_matrix<double>(static_cast<std::uint64_t>(of_row_count()),
-                                           static_cast<std::uint64_t>(of_column_count()), 0.0);
+    const auto rows = static_cast<std::uint64_t>(of_row_count());
+    const auto columns = static_cast<std::uint64_t>(of_column_count());
+    emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
+    fall_trails = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
+    if (LevelScreen* screen = g->screen) {
+        // The rule book plays by the manager's switches.
+        screen->match_rule->auto_match = g->auto_match;
+        screen->match_rule->auto_clear = g->auto_clear;
+        for (const auto& row : screen->cells) {
+            for (const auto& cell : row) {
+                has_portals = has_portals || !cell->to_cells.empty();
+            }
+        }
+    }
     layer_game = scene;
     of_init();
 }

@@ -8,6 +8,7 @@
 #include "level/CellPos.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 class Cell;
 class EffectManager;
 class LayerGame;
+class MagicTool;
+class PanelUp;
 class SpriteSymbol;
+struct ClearRecord;
 
 namespace engine {
 class Layer;
@@ -73,20 +77,16 @@ public:
     int of_row_count() const;
     int of_column_count() const;
     bool is_inside(int row, int col) const;
+    bool is_inside(const CellPos& pos) const { return is_inside(pos.row, pos.col); }
     // The centre of a cell in the board's layers (board pixels from the board origin).
     engine::Vec2 of_cell_center(int row, int col) const;
     // The cell under the touch, from the piece layer; floored, so a point left of or below the board is
     // outside it. No range check.
     CellPos of_touch_to_cell(const engine::Touch* touch) const;
 
-    // --- Play, called by the level scene. The turn itself is built on these by the board logic.
+    // --- Play entries of the level scene (at their least in board/PanelGameTurnEnd.cpp) and the services
+    // of the effects (board/PanelGamePlay.cpp).
 
-    // The per-frame falls and refill, once play has started.
-    void update(float dt);
-    // The swap gesture: a touch-down (moved false) or its drag or release (moved true); forced is a double tap.
-    void do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced);
-    // One clear round for the swap action.
-    void do_clear(int action);
     // The level timer reached 0.
     void of_time_over();
     // The idle-hint tick of the scene's one-second timer.
@@ -105,6 +105,108 @@ public:
     void play_panel_shake(float delay);
     // The last call of a long effect: lowers effects_in_flight when it is above 0.
     void of_end_effect();
+
+    // --- Touch, swap and exchange (board/PanelGameTouch.cpp).
+
+    // The swap gesture: a touch-down (moved false) or its drag or release (moved true); forced is a double
+    // tap. Ignored while the board is busy or a piece is still moving.
+    void do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced);
+    // Swaps the contents and the piece sprites of two cells that both have a sprite, each sprite sliding to
+    // its new cell in `duration`; answers what the second move answers, or `duration` when nothing moved.
+    float do_exchange(const CellPos& a, const CellPos& b, float duration);
+    // The same in 0.18 s; nothing calls it.
+    float do_exchange(const CellPos& a, const CellPos& b);
+    // The opening effect of a swap of action (a SwapAction); answers the wait before its first clear round.
+    float play_big_tool_effect(const CellPos& a, const CellPos& b, int action);
+    // Lets touches in again after a refused swap.
+    void do_unlock();
+    // Board-wide facilities that nothing calls.
+    bool is_any_symbol_busy() const;
+    void of_remove_touch_flash();
+    void of_reset_wind_all();
+    // Arms every piece sprite for one shock push, as each clear round does.
+    void of_mark_symbols_round();
+    // Every timer bomb that is not held counts down one; then no timer bomb is held.
+    void of_count_down_timer_bombs();
+    // Offers the cell to each of the player's tools in order; true at the first that was used.
+    bool of_try_magic_on_cell(int row, int col, bool moved);
+
+    // --- The clear round (board/PanelGameClear.cpp).
+
+    // One clear round for the action (a SwapAction): applies every clear record, then schedules the next
+    // step of the chain. Nothing while a delayed clear step waits or the bonus was skipped.
+    void do_clear(int action);
+    // Applies every cell's clear record; lists the cells whose egg or luck piece broke.
+    void do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>& lucks);
+    // New content for the cells whose egg or luck piece broke.
+    void do_clear_break_eggs(const std::vector<CellPos>& eggs, const std::vector<CellPos>& lucks);
+    // The end of a chain: once no effect piece flies, the per-frame fall takes over.
+    void of_clear_finish();
+    void of_pending_step_done();
+    // Called at the end of every flying effect piece.
+    void of_pending_move_done();
+
+    // --- Falls and spawning (board/PanelGameFall.cpp).
+
+    // The per-frame falls and refill, once play has started.
+    void update(float dt);
+    // New pieces for empty spawn cells and new moves for pieces that can fall.
+    void of_spawn_and_assign();
+    // Advances every falling piece, lands or continues it, tests for settling and for matches in the fall.
+    void of_step_falls(float dt);
+    // The cell a piece at (row, col), inside the board, moves into next; (-1, -1) when it cannot move.
+    CellPos of_get_down_target(int row, int col) const;
+    // The drop along recorded paths; nothing calls it. It waits for flying pieces, drops and runs the
+    // after-fall step.
+    void do_down();
+    void of_drop_by_paths();
+    // One pass from the bottom row up (or the top row down): every empty cell takes the piece of its
+    // refill source, spawn cells take new pieces. True when anything moved.
+    bool do_down_exec_find_path(bool from_bottom, const Matrix<int>& pending);
+    // Empties every piece sprite's recorded path.
+    void of_reset_fall_paths();
+    bool is_any_symbol_moving() const;
+
+    // --- The steps of a turn after the fall and the effects a clear round hands on, at the least they need
+    // so that a move ends and the next one is taken (board/PanelGameTurnEnd.cpp).
+
+    // The after-fall dispatcher: cascades, the once-per-turn steps, then the turn end or the level end.
+    void of_turn_step();
+    // The end of a turn without a pass: the player may move again.
+    void of_turn_end();
+    // Uses one armed tool at a cell; true when it was used.
+    bool do_magic_cell(MagicTool* tool, int row, int col, bool moved);
+    // Moves the round's hits on big-stone cells to their anchors.
+    void of_bigstone_gather_hits();
+    // Puts the specials this round's matches made on their cells; colors are the board's colours before the
+    // round, and the round's wait is raised in place.
+    void do_clear_combine(const Matrix<int>& colors, float& wait);
+    // A cleared piece feeds the first charge stone of its colour.
+    void do_clear_symbol_add_charge(const Cell& before, const Cell& after, int row, int col);
+    // A cleared piece feeds the first covering of its colour.
+    void of_covering_collect(const Cell& before, const Cell& after, int row, int col);
+    // Queues the effect of a removed special; true when it queued one.
+    bool do_clear_symbol_add_needing(const Cell& before, const Cell& after, int row, int col,
+                                     const ClearRecord& record);
+    // Fills empty cells from their hidden content.
+    void of_refill_uncovered();
+    // Runs the double colour bomb; answers the wait before the next round.
+    float do_clear_double_same();
+    // Runs the queued effects of a group (1 ordinary, 2 fish, 3 same colour); the number that ran.
+    int do_clear_tool_needing(int group);
+    // Fires the first full charge stone; true when one fired (it schedules its own steps).
+    bool do_clear_charge_screen();
+    // The end-of-chain work of factories and of the charge meter; each may raise the wait.
+    bool do_clear_factory_create(float& wait);
+    bool do_clear_charge_meter(float& wait);
+    // Removes the broken big stones; true when any broke.
+    bool do_clear_bigstones();
+    // The charge a special made by a match sends to the charge meter.
+    void of_add_charge_fly(int row, int col, int amount);
+    // The charge meter is full and some cell can take its special.
+    bool is_charge_release_ready() const;
+    // Removes the full covering anchored at the cell; true when it came off.
+    bool of_covering_check_and_clear_single(int row, int col);
 
     // --- Display (boardview/PanelGameDisplay.cpp).
 
@@ -214,8 +316,59 @@ public:
     // Read once from its layout: where a timer bomb's number sits on its piece.
     engine::Vec2 timer_bomb_number_pos{64, 64};
     std::int64_t clearing_count = 0;  // cells with a clear record, taken at the start of each round
+    // Per cell, the cells its piece has passed since the falls began; a portal never leads a piece back
+    // into one of them. Kept only on a level with portals, and emptied when the board settles.
+    Matrix<std::vector<CellPos>> fall_trails;
+    bool has_portals = false;
 
 private:
+    // A round's tally while its records are applied.
+    struct ClearTally {
+        std::int64_t score = 0;
+        std::int64_t removed = 0;  // pieces removed
+        bool special_round = false;
+    };
+
+    // Runs the step on panel_node after the delay.
+    void run_later(float delay, std::function<void()> step);
+    // The level scene's top panel; null while the scene builds it.
+    PanelUp* panel_up() const;
+    // Some piece sprite passes the test.
+    bool any_symbol(const std::function<bool(const SpriteSymbol& symbol)>& test) const;
+
+    // Gesture steps.
+    void of_touch_tool(const CellPos& touched, bool moved);
+    bool of_pick_dragged(const CellPos& touched, const engine::Vec2& point, CellPos& candidate) const;
+    bool of_pick_candidate(const CellPos& candidate, bool& forced);
+    void of_refuse_touch(const CellPos& cell);
+    bool has_activating_neighbour(const CellPos& cell) const;
+    void of_resolve_pair(bool forced);
+    void of_play_move(const CellPos& a, const CellPos& b, int action, bool forced);
+    void of_spend_move();
+    void of_show_pair_pictures(engine::Node* movie, const CellPos& a, const CellPos& b, bool bomb_line);
+
+    // Clear round steps.
+    void of_clear_cell(int row, int col, double now, std::vector<CellPos>& eggs, std::vector<CellPos>& lucks,
+                       ClearTally& tally);
+    void of_count_cleared(int row, int col, std::int64_t score, ClearTally& tally);
+    bool of_clear_bears(ClearTally& tally);
+    void of_play_combo_sound();
+    void of_refresh_footcloth_goal();
+    void of_choose_next_step(int action, float wait);
+
+    // Fall steps.
+    // The content and the sprite of from move into to.
+    void of_move_piece(const CellPos& from, const CellPos& to);
+    // Sends the sprite now at `to` on its way from `from`, by the kind of move.
+    void of_start_move(SpriteSymbol* symbol, const CellPos& from, const CellPos& to, bool continuing);
+    bool is_column_filling(const CellPos& candidate) const;
+    bool has_visited(const CellPos& piece, const CellPos& cell) const;
+    bool is_any_symbol_waiting() const;
+    bool is_settled() const;
+    // The in-motion marks and the match probe, which may start a clear round.
+    void of_probe_fall_matches(double now);
+    int of_count_entering(const CellPos& spawn) const;
+
     // Display steps of of_init_symbol_single, in their order.
     void of_refresh_jelly(int row, int col, const Cell& cell, float delay);
     void of_refresh_jellybear(int row, int col, const Cell& cell);
@@ -235,4 +388,7 @@ private:
     const Cell& cell_at(int row, int col) const;
     Cell& cell_at(int row, int col);
     void read_timer_bomb_number_pos();
+
+    std::vector<CellPos> falling_cells_;  // scratch of of_step_falls
+    std::vector<CellPos> cleared_cells_;  // the cells of the current round
 };

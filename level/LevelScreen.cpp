@@ -318,6 +318,16 @@ void LevelScreen::of_format_all() {
     }
 }
 
+void LevelScreen::of_tick_cell_counters() {
+    for (const auto& row : cells) {
+        for (const auto& cell : row) {
+            if (cell->map == 1 && cell->spawner && cell->drop_by_period) {
+                ++cell->drop_counter;
+            }
+        }
+    }
+}
+
 bool LevelScreen::is_inside(int row, int col) const {
     return row >= 0 && row < row_count && col >= 0 && col < column_count;
 }

@@ -40,6 +40,8 @@ public:
     void of_load_help(const std::string& help_block);
     // Normalises every cell of `cells` with the level's colour count.
     void of_format_all();
+    // After each player move: every playable spawn cell in periodic mode counts one more move.
+    void of_tick_cell_counters();
     // A colour for a new piece at (row, col) that completes no line of three and no 2 x 2 square with
     // the pieces around it when the colours allow; draws rand() twice when a candidate is left, else once.
     int of_get_rand_symbol(int row, int col) const;

@@ -178,6 +178,15 @@ void PlayerItems::of_init_magic_charge(const std::string& level_text) {
     charge_color = static_cast<std::int32_t>(color);
 }
 
+bool PlayerItems::is_magic_selected() const {
+    for (const auto& tool : tools) {
+        if (tool->selected && tool->usable_in_game) {
+            return true;
+        }
+    }
+    return false;
+}
+
 MagicTool* PlayerItems::of_get_magic(const std::string& name) const {
     for (const auto& tool : tools) {
         if (tool->name == name) {

@@ -63,4 +63,6 @@ public:
     void of_init_magic_charge(const std::string& level_text);
     // The tool of that exact name, else the first tool (null only without tools).
     MagicTool* of_get_magic(const std::string& name) const;
+    // Some tool is armed and the level allows it on the board.
+    bool is_magic_selected() const;
 };

@@ -206,6 +206,7 @@ TEST_F(PanelGameTest, ATouchFindsItsCellAndPointsOffTheBoardAreOutside) {
 
 TEST_F(PanelGameTest, ThePanelShakesAtMostOnceEveryTwoSeconds) {
     ASSERT_NE(openSample(0), nullptr);
+    ASSERT_TRUE(settle());
     PanelGame& panel = board();
     const engine::Vec2 home = panel.panel_node->getPosition();
     const std::size_t before = panel.panel_node->getNumberOfRunningActions();

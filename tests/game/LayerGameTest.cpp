@@ -124,6 +124,7 @@ struct TapCase {
 
 TEST_F(LayerGameTest, TwoTapsOnOneCellWithinTheLimitAreADoubleTap) {
     ASSERT_NE(openSample(0), nullptr);
+    ASSERT_TRUE(settle());
     const TapCase cases[] = {
         {"0.27 s apart", 0.27, true},
         {"0.28 s apart", 0.28, false},
@@ -134,12 +135,13 @@ TEST_F(LayerGameTest, TwoTapsOnOneCellWithinTheLimitAreADoubleTap) {
         TestDriver::step(1);
         TestDriver::tap(cellPoint(4, 4));
         EXPECT_EQ(layer->last_tap_cell, CellPos(4, 4));
-        EXPECT_EQ(board().touched_cells.size(), 2u);  // the touch-down and the release
         TestDriver::step(c.gap);
         TestDriver::touchBegan(cellPoint(4, 4));
         EXPECT_EQ(layer->last_tap_cell, c.double_tap ? kNoTap : CellPos(4, 4));
-        // A double tap picks the cell with itself.
-        EXPECT_EQ(board().touched_cells.size(), c.double_tap ? 2u : 1u);
+        // A double tap hands the board the cell with itself, which a plain piece refuses at once; a first
+        // touch only picks the cell.
+        EXPECT_EQ(board().busy, c.double_tap);
+        EXPECT_EQ(board().touched_cells.size(), c.double_tap ? 0u : 1u);
         TestDriver::touchEnded(cellPoint(4, 4));
     }
     // After a double tap, a third quick tap is a first tap again.
@@ -152,7 +154,6 @@ TEST_F(LayerGameTest, TwoTapsOnOneCellWithinTheLimitAreADoubleTap) {
     TestDriver::step(0.1);
     TestDriver::touchBegan(cellPoint(4, 4));
     EXPECT_EQ(layer->last_tap_cell, CellPos(4, 4));
-    EXPECT_EQ(board().touched_cells.size(), 1u);
     TestDriver::touchEnded(cellPoint(4, 4));
 }
 
@@ -199,18 +200,21 @@ TEST_F(LayerGameTest, ADragIsHandedToTheBoardOnceItPassesATenthOfACell) {
     } cases[] = {{20, false}, {25, false}, {26, true}, {60, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.travel);
+        ASSERT_TRUE(settle());
         TestDriver::touchBegan(cellPoint(3, 3));
         EXPECT_TRUE(layer->touch_in_progress);
         ASSERT_EQ(board().touched_cells.size(), 1u);
         TestDriver::touchMoved(cellPoint(3, 3) + Vec2(0, c.travel));
         EXPECT_EQ(layer->touch_in_progress, !c.handed_on_move);
-        EXPECT_EQ(board().touched_cells.size(), c.handed_on_move ? 2u : 1u);
+        // A drag handed over picks the cell above and resolves the pair.
+        EXPECT_EQ(board().touched_cells.size(), c.handed_on_move ? 0u : 1u);
+        EXPECT_EQ(board().busy, c.handed_on_move);
         TestDriver::touchMoved(cellPoint(3, 3) + Vec2(0, c.travel + 1));
         TestDriver::touchEnded(cellPoint(3, 3) + Vec2(0, c.travel + 1));
         // The move or the release is handed over once.
         EXPECT_FALSE(layer->touch_in_progress);
-        EXPECT_EQ(board().touched_cells.size(), 2u);
-        TestDriver::step(1);
+        EXPECT_TRUE(board().touched_cells.empty());
+        EXPECT_TRUE(board().busy);
     }
 }
 
@@ -235,15 +239,17 @@ TEST_F(LayerGameTest, ATutorialToolThatIsNotArmedHoldsTheTouchesBack) {
     // Without any of the tool left the lesson is dropped and the touch goes on.
     g->items->of_get_magic("hammer")->count = 0;
     g->screen->has_help = true;
-    TestDriver::step(1);
-    TestDriver::tap(cellPoint(1, 1));
+    ASSERT_TRUE(settle());
+    TestDriver::touchBegan(cellPoint(1, 1));
     EXPECT_TRUE(g->screen->helping_magic_gaming.empty());
     EXPECT_FALSE(g->screen->has_help);
-    EXPECT_EQ(board().touched_cells.size(), 2u);
+    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(1, 1)});
+    TestDriver::touchEnded(cellPoint(1, 1));
 }
 
 TEST_F(LayerGameTest, TheBackKeyPausesAndTheDialogResumes) {
     ASSERT_NE(openSample(0), nullptr);
+    ASSERT_TRUE(settle());
     TestDriver::key(engine::KeyCode::Back);
     DialogPause* dialog = pauseDialog();
     ASSERT_NE(dialog, nullptr);

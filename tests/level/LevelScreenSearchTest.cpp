@@ -292,6 +292,21 @@ TEST(TopCell, NothingButNonCellsAbove) {
     EXPECT_FALSE(screen.is_top_cell(4, 0));
 }
 
+TEST(SpawnerCounters, EachMoveCountsOnlyPeriodicSpawnersOnCells) {
+    LevelScreen screen(LevelText(4, 3).section("map", "101\n111\n111\n111").text());
+    for (int col = 0; col < 3; ++col) {
+        Cell& cell = *screen.cells[3][col];
+        cell.spawner = true;
+        cell.drop_by_period = col != 0;
+        cell.drop_counter = 0;
+    }
+    screen.of_tick_cell_counters();
+    screen.of_tick_cell_counters();
+    EXPECT_EQ(screen.cell_at(3, 0).drop_counter, 0);  // drops by chance
+    EXPECT_EQ(screen.cell_at(3, 1).drop_counter, 0);  // no cell
+    EXPECT_EQ(screen.cell_at(3, 2).drop_counter, 2);
+}
+
 TEST(Lotus, EachMoveOpensEveryLotus) {
     LevelScreen screen(LevelText(4, 3).section("lotus", "000\n020\n000\n100").text());
     ASSERT_TRUE(screen.cell_at(2, 1).is_lotus());

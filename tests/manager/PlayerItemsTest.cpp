@@ -116,6 +116,16 @@ TEST_F(PlayerItemsTest, GetMagicFallsBackToTheFirstTool) {
     EXPECT_EQ(items.of_get_magic("Hammer")->name, "hammer");
 }
 
+TEST_F(PlayerItemsTest, AToolCountsAsSelectedOnlyWhenTheLevelAllowsItInPlay) {
+    EXPECT_FALSE(items.is_magic_selected());
+    MagicTool* hammer = items.of_get_magic("hammer");
+    hammer->selected = true;
+    hammer->usable_in_game = false;
+    EXPECT_FALSE(items.is_magic_selected());
+    hammer->usable_in_game = true;
+    EXPECT_TRUE(items.is_magic_selected());
+}
+
 TEST_F(PlayerItemsTest, ANewPlayerStartsTheSpinTimerAndSaves) {
     items.of_load();
     EXPECT_EQ(items.last_free_spin, kNow);

@@ -79,6 +79,11 @@ BoardText& BoardText::section(const std::string& name, const std::string& value)
     return *this;
 }
 
+BoardText& BoardText::key(const std::string& name, const std::string& value) {
+    level_.key(name, value);
+    return *this;
+}
+
 std::vector<std::string> BoardText::dead(int rows, int columns) {
     std::vector<std::string> picture;
     for (int row = rows - 1; row >= 0; --row) {

@@ -24,6 +24,8 @@ public:
     // top row first.
     BoardText& layer(const std::string& name, const std::vector<std::string>& rows);
     BoardText& section(const std::string& name, const std::string& value);
+    // A top key of the level text, such as "moves_total" or "target_s1".
+    BoardText& key(const std::string& name, const std::string& value);
     std::string text() const;
 
     // A picture of six colours, (3 x row + column) mod 6, on which no swap makes a match.

@@ -24,6 +24,8 @@ protected:
     PanelGame& board() const;
     // The screen point of a cell's centre.
     engine::Vec2 cellPoint(int row, int col) const;
+    // Steps frames until the board takes touches again; false when it is still busy after that much play.
+    bool settle(double seconds = 30) const;
 
     LayerGame* layer = nullptr;
 

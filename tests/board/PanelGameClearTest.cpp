@@ -1,0 +1,186 @@
+#include "board/PanelGame.h"
+
+#include "boardview/SpriteSymbol.h"
+#include "common/PF.h"
+#include "engine/Clock.h"
+#include "engine/TestDriver.h"
+#include "level/Cell.h"
+#include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
+#include "manager/PlayerItems.h"
+#include "manager/TovelManager.h"
+
+#include "tests/support/BoardPlayTest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::TestDriver;
+
+constexpr const char* kClearSound = "tovelbraskquorp_sound/sound_clear_box.mp3";
+constexpr const char* kComboSound = "tovelbraskquorp_sound/sound_combo1.mp3";
+
+class PanelGameClearTest : public BoardPlayTest {
+protected:
+    bool openMoves(const std::vector<std::string>& picture, const std::function<void(LevelScreen&)>& edit = {}) {
+        return openBoard(BoardText(picture).key("moves_total", "20"), edit);
+    }
+
+    // Steps frames until the cell is empty; false when it is still full after a second.
+    static bool waitUntilEmpty(int row, int col) {
+        for (int frame = 0; frame < 60 && cell(row, col).symbol >= 0; ++frame) {
+            TestDriver::step();
+        }
+        return cell(row, col).symbol < 0;
+    }
+};
+
+TEST_F(PanelGameClearTest, AnAcceptedSwapClearsItsThreeAndTheBoardRefillsAndTakesTheNextMove) {
+    ASSERT_TRUE(openMoves(kTwoMoves));
+    SpriteSymbol* above = symbol(2, 0);
+    SpriteSymbol* top = symbol(4, 1);
+    const double swapped_at = engine::Clock::now();
+    swap({0, 2}, {1, 2});
+    ASSERT_TRUE(waitUntilEmpty(1, 0));
+    // The first round comes after the 0.3 s opening wait.
+    EXPECT_GE(engine::Clock::now() - swapped_at, 0.3 - 1e-6);
+    EXPECT_EQ(colours(), "23450\n45012\n02301\n...41\n03254");
+    EXPECT_DOUBLE_EQ(board().emptied_at[1][1], engine::Clock::now());
+    EXPECT_EQ(soundsPlayed(kClearSound), 1);
+    // The fall waits for the end of the chain.
+    EXPECT_FALSE(board().fall_active);
+
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(emptyCells(), 0);
+    EXPECT_EQ(colours().substr(6), "23412\n45001\n02341\n03254");
+    EXPECT_EQ(symbol(1, 0), above);
+    EXPECT_EQ(symbol(3, 1), top);
+    EXPECT_FALSE(above->falling);
+    // Once the landing squash is over.
+    TestDriver::advance(1);
+    EXPECT_EQ(above->getPosition(), board().of_cell_center(1, 0));
+    // The spawn cells took new pieces.
+    for (int col = 0; col < 3; ++col) {
+        ASSERT_NE(symbol(4, col), nullptr);
+        EXPECT_EQ(symbol(4, col)->getPosition(), board().of_cell_center(4, col));
+    }
+    EXPECT_EQ(g->moves_left, 19);
+
+    swap({3, 3}, {3, 4});
+    EXPECT_TRUE(board().busy);
+    EXPECT_EQ(g->moves_left, 18);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(emptyCells(), 0);
+}
+
+TEST_F(PanelGameClearTest, AFourInARowLeavesItsLinePieceOnTheMovedCell) {
+    ASSERT_TRUE(openMoves(BoardText::with(BoardText::with(kTwoMoves, {1, 3}, "1"), {1, 4}, "5")));
+    swap({0, 2}, {1, 2});
+    ASSERT_TRUE(waitUntilEmpty(1, 0));
+    const Cell& line = cell(1, 2);
+    EXPECT_EQ(line.symbol, 1);
+    EXPECT_TRUE(line.tool == TOOL_ROW || line.tool == TOOL_COL) << line.tool;
+    EXPECT_TRUE(cell(1, 1).symbol < 0 && cell(1, 3).symbol < 0);
+    ASSERT_NE(symbol(1, 2), nullptr);
+    EXPECT_EQ(symbol(1, 2)->special, line.tool);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(emptyCells(), 0);
+    EXPECT_EQ(cell(1, 2).tool, line.tool);
+}
+
+TEST_F(PanelGameClearTest, TheMoveCountsItsScoreAndItsTargets) {
+    const BoardText text = BoardText(kTwoMoves)
+                               .key("moves_total", "20")
+                               .key("target_score", "5000")
+                               .key("target_s1", "10")
+                               .layer("jelly", {"00000", "00000", "00000", "10000", "00000"});
+    ASSERT_TRUE(openBoard(text));
+    const LevelTarget& target = *g->target;
+    swap({0, 2}, {1, 2});
+    ASSERT_TRUE(settle());
+    // 20 points a piece in the first round, 1000 for the jelly.
+    EXPECT_EQ(target.score(), 1060);
+    EXPECT_EQ(target.turn_score, 1060);
+    EXPECT_EQ(target.turn_cleared, 3);
+    EXPECT_EQ(target.turn_rounds, 1);
+    EXPECT_EQ(target.done[TARGET_COLOR_1], 3);
+    EXPECT_EQ(target.done[TARGET_JELLY], 1);
+    EXPECT_EQ(cell(1, 0).jelly, 0);
+    EXPECT_FALSE(target.is_passed());
+}
+
+TEST_F(PanelGameClearTest, ACascadeAfterTheFallPlaysTheFirstComboSound) {
+    // After the first move row 2 reads 4 5 0 0 0.
+    ASSERT_TRUE(openMoves(BoardText::with(kTwoMoves, {2, 4}, "0")));
+    swap({0, 2}, {1, 2});
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(soundsPlayed(kClearSound), 1);
+    EXPECT_EQ(soundsPlayed(kComboSound), 1);
+    EXPECT_EQ(g->target->turn_rounds, 2);
+    EXPECT_EQ(emptyCells(), 0);
+}
+
+struct SpecialCase {
+    const char* name;
+    int tool;
+    std::function<void()> check;
+};
+
+TEST_F(PanelGameClearTest, ClearedBonusPiecesPayOut) {
+    // The luck ratios roll two coins every time.
+    const SpecialCase cases[] = {
+        {"add five moves", TOOL_ADD_MOVES, [] { EXPECT_EQ(g->moves_left, 24); }},
+        {"luck piece",
+         TOOL_LUCK,
+         [] {
+             EXPECT_EQ(g->items->coins, 102);
+             // The coins are saved with the items at once.
+             PlayerItems saved;
+             saved.of_load();
+             EXPECT_EQ(saved.coins, 102);
+         }},
+    };
+    for (const SpecialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoardText text = BoardText(kTwoMoves)
+                                   .key("moves_total", "20")
+                                   .key("radio_egg_good", "[radio_coin_2]1[radio_coin_2]");
+        ASSERT_TRUE(openBoard(text, [&c](LevelScreen& screen) { screen.cell_at(1, 1).tool = c.tool; }));
+        g->items->coins = 100;
+        g->items->of_save();
+        swap({0, 2}, {1, 2});
+        ASSERT_TRUE(settle());
+        c.check();
+        EXPECT_EQ(emptyCells(), 0);
+    }
+}
+
+TEST_F(PanelGameClearTest, ARoundWithNothingMarkedHandsOverToTheFallAfterAThirdOfASecond) {
+    ASSERT_TRUE(openMoves(kTwoMoves));
+    board().do_clear(1);
+    EXPECT_TRUE(board().busy);
+    EXPECT_FALSE(board().fall_active);
+    TestDriver::advance(0.3);
+    EXPECT_FALSE(board().fall_active);
+    TestDriver::advance(0.05);
+    EXPECT_TRUE(board().fall_active || !board().busy);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(colours(), "23450\n45012\n02301\n11241\n03154");
+}
+
+TEST_F(PanelGameClearTest, TheChainWaitsForFlyingPiecesBeforeTheFall) {
+    ASSERT_TRUE(openMoves(kTwoMoves));
+    board().pending_moves = 1;
+    swap({0, 2}, {1, 2});
+    TestDriver::advance(2);
+    EXPECT_FALSE(board().fall_active);
+    EXPECT_EQ(emptyCells(), 3);
+    board().of_pending_move_done();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(emptyCells(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "board/PanelGame.h"
+
+#include "boardview/SpriteSymbol.h"
+#include "engine/TestDriver.h"
+#include "level/Cell.h"
+#include "level/LevelScreen.h"
+#include "manager/TovelManager.h"
+
+#include "tests/support/BoardPlayTest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::TestDriver;
+using engine::Vec2;
+
+constexpr const char* kSwitchSound = "tovelbraskquorp_sound/sound_switch.mp3";
+constexpr const char* kNoSwapSound = "tovelbraskquorp_sound/sound_no_swap.mp3";
+constexpr const char* kWarningSound = "tovelbraskquorp_sound/sound_warn_move.mp3";
+
+class PanelGameTouchTest : public BoardPlayTest {
+protected:
+    bool openMoves(const std::vector<std::string>& picture, int moves) {
+        return openBoard(BoardText(picture).key("moves_total", std::to_string(moves)));
+    }
+};
+
+TEST_F(PanelGameTouchTest, ARefusedSwapGoesThereAndBackAndSpendsNothing) {
+    ASSERT_TRUE(openMoves(BoardText::dead(5, 5), 20));
+    const std::string before = colours();
+    SpriteSymbol* first = symbol(2, 2);
+    SpriteSymbol* second = symbol(2, 3);
+    swap({2, 2}, {2, 3});
+    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_EQ(soundsPlayed(kNoSwapSound), 1);
+    // About there after 0.15 s.
+    TestDriver::advance(0.15);
+    const float s = board().cell_size.width;
+    EXPECT_NEAR(first->getPositionX(), board().of_cell_center(2, 3).x, 0.15f * s);
+    EXPECT_NEAR(second->getPositionX(), board().of_cell_center(2, 2).x, 0.15f * s);
+    TestDriver::advance(0.2);
+    EXPECT_EQ(first->getPosition(), board().of_cell_center(2, 2));
+    EXPECT_EQ(second->getPosition(), board().of_cell_center(2, 3));
+    EXPECT_TRUE(board().busy);
+    TestDriver::advance(0.2);
+    EXPECT_FALSE(board().busy);
+    EXPECT_EQ(colours(), before);
+    EXPECT_EQ(symbol(2, 2), first);
+    EXPECT_EQ(g->moves_left, 20);
+    EXPECT_EQ(g->drop_step, 0);
+}
+
+TEST_F(PanelGameTouchTest, AnAcceptedSwapSpendsAMoveAndExchangesThePieces) {
+    ASSERT_TRUE(openMoves(kTwoMoves, 20));
+    SpriteSymbol* lifted = symbol(0, 2);
+    SpriteSymbol* lowered = symbol(1, 2);
+    swap({0, 2}, {1, 2});
+    EXPECT_TRUE(board().busy);
+    EXPECT_EQ(g->moves_left, 19);
+    EXPECT_EQ(g->drop_step, 1);
+    EXPECT_EQ(board().moved_this_turn, 1);
+    EXPECT_EQ(board().move_count, 1);
+    // The model changes at once; the sprites slide in 0.18 s.
+    EXPECT_EQ(cell(1, 2).symbol, 1);
+    EXPECT_EQ(cell(0, 2).symbol, 2);
+    EXPECT_EQ(symbol(1, 2), lifted);
+    EXPECT_EQ(symbol(0, 2), lowered);
+    EXPECT_TRUE(lifted->moving);
+    TestDriver::advance(0.2);
+    EXPECT_EQ(lifted->getPosition(), board().of_cell_center(1, 2));
+    EXPECT_EQ(lowered->getPosition(), board().of_cell_center(0, 2));
+}
+
+TEST_F(PanelGameTouchTest, ATapPicksTheCellAndItsReleaseDropsIt) {
+    ASSERT_TRUE(openMoves(kTwoMoves, 20));
+    TestDriver::touchBegan(cellPoint(2, 2));
+    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(2, 2)});
+    EXPECT_EQ(soundsPlayed(kSwitchSound), 1);
+    EXPECT_NE(board().touch_flash, nullptr);
+    TestDriver::touchEnded(cellPoint(2, 2) + Vec2(2, 2));
+    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_EQ(board().touch_flash, nullptr);
+    EXPECT_FALSE(board().busy);
+    EXPECT_EQ(g->moves_left, 20);
+}
+
+TEST_F(PanelGameTouchTest, TouchesThatPickNoPairChangeNothing) {
+    ASSERT_TRUE(openMoves(kTwoMoves, 20));
+    const float s = board().cell_size.width;
+    const struct {
+        const char* name;
+        Vec2 from;
+        Vec2 to;
+    } cases[] = {
+        {"a drag off the bottom edge", cellPoint(0, 2), cellPoint(0, 2) + Vec2(0, -0.6f * s)},
+        {"a drag off the left edge", cellPoint(2, 0), cellPoint(2, 0) + Vec2(-0.6f * s, 0)},
+        // Just left of column 0: outside the board, not column 0.
+        {"a touch left of the board", cellPoint(1, 0) + Vec2(-0.7f * s, 0), cellPoint(1, 0) + Vec2(-0.7f * s, s)},
+        {"a touch below the board", cellPoint(0, 1) + Vec2(0, -0.7f * s), cellPoint(0, 1) + Vec2(s, -0.7f * s)},
+    };
+    const std::string before = colours();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver::drag(c.from, c.to);
+        EXPECT_TRUE(board().touched_cells.empty());
+        EXPECT_FALSE(board().busy);
+        EXPECT_EQ(colours(), before);
+        EXPECT_EQ(g->moves_left, 20);
+        TestDriver::advance(0.1);
+    }
+    // Only the two touches that went down on the board picked a cell.
+    EXPECT_EQ(soundsPlayed(kSwitchSound), 2);
+}
+
+TEST_F(PanelGameTouchTest, APieceThatCannotMoveShakesAndTheGestureGoesOn) {
+    ASSERT_TRUE(openMoves(BoardText::with(kTwoMoves, {2, 2}, "a"), 20));
+    TestDriver::touchBegan(cellPoint(2, 2));
+    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_EQ(soundsPlayed(kNoSwapSound), 1);
+    TestDriver::touchEnded(cellPoint(2, 2));
+    TestDriver::advance(0.1);
+    // Dragging a piece onto the stone keeps the piece picked.
+    TestDriver::touchBegan(cellPoint(1, 2));
+    TestDriver::touchMoved(cellPoint(2, 2));
+    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(1, 2)});
+    EXPECT_EQ(soundsPlayed(kNoSwapSound), 2);
+    EXPECT_FALSE(board().busy);
+}
+
+TEST_F(PanelGameTouchTest, ALinePieceNoSwapWouldSetOffGoesOffWhereItStands) {
+    // A row line walled in by stones on every side.
+    std::vector<std::string> picture = BoardText::with(kTwoMoves, {2, 2}, "3r");
+    for (const CellPos& stone : {CellPos(1, 2), CellPos(3, 2), CellPos(2, 1), CellPos(2, 3)}) {
+        picture = BoardText::with(picture, stone, "a");
+    }
+    ASSERT_TRUE(openMoves(picture, 20));
+    SpriteSymbol* line = symbol(2, 2);
+    TestDriver::touchBegan(cellPoint(2, 2));
+    EXPECT_TRUE(board().busy);
+    EXPECT_EQ(g->moves_left, 19);
+    EXPECT_EQ(line->getPosition(), board().of_cell_center(2, 2));
+    EXPECT_FALSE(line->moving);
+    TestDriver::touchEnded(cellPoint(2, 2));
+    ASSERT_TRUE(settle());
+    EXPECT_NE(symbol(2, 2), line);
+}
+
+TEST_F(PanelGameTouchTest, ExtraMovesGoFirstAndTheLastMovesWarn) {
+    ASSERT_TRUE(openMoves(kTwoMoves, 5));
+    g->extra_moves = 1;
+    swap({0, 2}, {1, 2});
+    EXPECT_EQ(g->extra_moves, 0);
+    EXPECT_EQ(g->moves_left, 5);
+    EXPECT_EQ(soundsPlayed(kWarningSound), 0);
+    ASSERT_TRUE(settle());
+    // Columns 0 to 2 came down one row; swapping (3, 3) with (3, 4) lines up three 1s in column 4.
+    ASSERT_EQ(colours().substr(6), "23412\n45001\n02341\n03254");
+    swap({3, 3}, {3, 4});
+    EXPECT_EQ(g->moves_left, 4);
+    EXPECT_EQ(soundsPlayed(kWarningSound), 1);
+}
+
+}  // namespace
