@@ -105,13 +105,14 @@ def target_slot(index, x, scale):
             sprite("sp_target_single_demo", "batch_back_128.png", scale=0.8)]),
         sprite("sp_right", "target_right.png", (middle + 38, middle - 38), visible=False),
         # Smaller slots keep their numbers readable.
-        label("label_real", "0", (middle, -16), fontSize=40 if scale == 1 else 50),
+        label("label_real", "0", (middle, -16), fontSize=40 if scale == 1 else 56),
     ])
 
 
 def target_group(name, slots):
-    # Up to three slots side by side; the group of four and more packs five smaller ones.
-    spacing, scale = (130, 1) if slots <= 3 else (80, 0.66)
+    # Up to three slots side by side; the group of four and more packs five smaller ones, clear of the
+    # targets plate's rim (408 wide).
+    spacing, scale = (130, 1) if slots <= 3 else (74, 0.56)
     first = -spacing * (slots - 1) / 2
     return node(name, visible=False,
                 children=[target_slot(i, first + spacing * i, scale) for i in range(slots)])
@@ -181,8 +182,9 @@ def panel_down():
             node("node_fire_progress", z=2, visible=False, children=[
                 sprite("sp_charge_fire", "charge_fire.png", (0, 78))]),
             node("node_tool"),
-            # Becomes a radial bar sweeping clockwise from twelve o'clock.
-            node("node_bar", children=[sprite("sp_charge_progressbar_demo", "charge_progress_ring.png")]),
+            # Becomes a radial bar sweeping clockwise from twelve o'clock; the full ring itself stays hidden, so
+            # that an empty meter shows its dark track.
+            node("node_bar", children=[sprite("sp_charge_progressbar_demo", "charge_progress_ring.png", visible=False)]),
             node("node_effect"),
             node("juneng_effect_full", visible=False),
             node("charge_tool_pub_down"),
@@ -284,11 +286,12 @@ def dialog_continue():
         sprite("sp_coin_killbug", "coin_killbug.png", (540, 1160), visible=False),
         sprite("goon_bomb_gift", "bomb0.png", (720, 1090), visible=False),
         button("button_close", "button_close.png", (860, 1400)),
-        button("button_freecoins", "button_freecoins.png", (300, 700), visible=False),
+        # The two small buttons stand in a row, well inside the frame (816 wide).
+        button("button_freecoins", "button_freecoins.png", (320, 710), visible=False),
         button("button_goon_coin", "button_goon_coin.png", (540, 860),
                children=[label("label_continue_price", "900", (360, 72), fontSize=46)]),
         button("button_goon_video", "button_goon_video.png", (540, 860), visible=False),
-        button("button_jump", "button_jump.png", (780, 700),
+        button("button_jump", "button_jump.png", (760, 710),
                children=[label("label_jump_price", "1800", (226, 56), fontSize=40)]),
     ])
     # Only an opening: closing removes the dialog at once.
@@ -380,7 +383,8 @@ def timerbomb_pos():
 def effect_movies():
     movies = {
         "eff_same_daiji.csb": layout(node("eff_same_daiji", children=[
-            sprite("sp_glow", "effect_white_128.png", opacity=90)]),
+            # A soft round glow: the square flash would box the ball in.
+            sprite("sp_glow", "effect_white_128_head.png", opacity=90)]),
             {"length": 60, "nodes": {"sp_glow": {"scale": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.2},
                                                            {"frame": 60, "value": 1.0}]}}}),
         "eff_hecheng.csb": layout(node("eff_hecheng", children=[sprite("sp_flash", "effect_white_128.png")]),

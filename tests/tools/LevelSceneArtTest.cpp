@@ -37,15 +37,10 @@ std::vector<std::string> preloadedSheets() {
     return sheets;
 }
 
-// Pictures the scene asked for and did not get: each shows as the placeholder.
-std::set<std::string> missingPictures() {
-    std::set<std::string> pictures;
-    for (const std::string& name : MissingAssets::instance().names()) {
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) {
-            pictures.insert(name);
-        }
-    }
-    return pictures;
+// Files the scene asked for and did not get: a picture shows as the placeholder, a particle file emits
+// nothing.
+const std::set<std::string>& missingFiles() {
+    return MissingAssets::instance().names();
 }
 
 std::string joined(const std::set<std::string>& names) {
@@ -85,7 +80,7 @@ TEST_F(LevelSceneArtTest, EverySampleLevelShowsItsPanelsWithoutAPlaceholder) {
     for (int level = 0; level < levels; ++level) {
         ASSERT_NE(openSample(level), nullptr) << level;
         TestDriver::advance(2);
-        EXPECT_TRUE(missingPictures().empty()) << "level " << level << ": " << joined(missingPictures());
+        EXPECT_TRUE(missingFiles().empty()) << "level " << level + 1 << ": " << joined(missingFiles());
         MissingAssets::instance().clear();
     }
 }
@@ -100,7 +95,7 @@ TEST_F(LevelSceneArtTest, TheGreenVideoModeFitsItsGreenBehindTheBoard) {
     auto* picture = dynamic_cast<engine::Sprite*>(green->getChildren().front());
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->getTexture(), nullptr);
-    EXPECT_TRUE(missingPictures().empty()) << joined(missingPictures());
+    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
 }
 
 TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder) {
@@ -114,7 +109,7 @@ TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder
         DialogContinue::make(layer, 11, nullptr);
         TestDriver::advance(1.5);
     }
-    EXPECT_TRUE(missingPictures().empty()) << joined(missingPictures());
+    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
 }
 
 }  // namespace

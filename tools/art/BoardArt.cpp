@@ -7,6 +7,7 @@
 #include "tools/art/EffectSheet.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/Palette.h"
+#include "tools/art/ParticleFiles.h"
 #include "tools/art/ParticleSheet.h"
 #include "tools/art/PieceSheet.h"
 #include "tools/art/TerrainSheet.h"
@@ -89,6 +90,20 @@ std::vector<Picture> pictures() {
                  c.fill(Shape::star(Vec2(16, 16), 12, 3, 4), Palette::white());
              });
          }},
+        // White, so that the particle files' colours tint them: a star with a soft glow, and a soft spark.
+        {"particle/particle_star.png",
+         [] {
+             return ArtCanvas::picture(32, 32, [](ArtCanvas& c) {
+                 c.fillRadial(Shape::circle(Vec2(16, 16), 16), Palette::white(0.6f), Palette::white(0), Vec2(16, 16), 16);
+                 c.fill(Shape::star(Vec2(16, 16), 14, 6, 5), Palette::white());
+             });
+         }},
+        {"particle_clear/particle_spark.png",
+         [] {
+             return ArtCanvas::picture(32, 32, [](ArtCanvas& c) {
+                 c.fillRadial(Shape::circle(Vec2(16, 16), 16), Palette::white(), Palette::white(0), Vec2(16, 16), 16);
+             });
+         }},
     };
 }
 
@@ -125,6 +140,9 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[6], &DialogSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
+    }
+    for (const ParticleFiles::Text& particle : ParticleFiles::files()) {
+        files.push_back({particle.path, std::vector<unsigned char>(particle.text.begin(), particle.text.end())});
     }
     return files;
 }
