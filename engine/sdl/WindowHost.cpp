@@ -77,7 +77,7 @@ void WindowHost::fitTo(int width, int height) {
     director.getOpenGLView()->setVisibleSize(visible);
 }
 
-int WindowHost::run(const std::function<void()>& start) {
+int WindowHost::run(const std::function<void()>& start, const std::function<void()>& each_frame) {
     if (!open()) {
         return 1;
     }
@@ -96,6 +96,9 @@ int WindowHost::run(const std::function<void()>& start) {
                                      0.0, settings_.longest_step);
         last = frame_start;
         frame(dt);
+        if (each_frame) {
+            each_frame();
+        }
         const double busy = secondsSince(frame_start);
         busy_seconds_ += busy;
         worst_seconds_ = std::max(worst_seconds_, busy);

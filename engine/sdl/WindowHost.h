@@ -42,8 +42,9 @@ public:
     bool open();
     // Opens the window if needed, sets the view to the window's visible size, calls `start` (launch the
     // application, or run a first scene), then loops until the window closes, `requestQuit` is called or
-    // the frame limit is reached. Answers 0, or 1 when no window could be opened.
-    int run(const std::function<void()>& start);
+    // the frame limit is reached; `each_frame` runs after every frame's step. Answers 0, or 1 when no window
+    // could be opened.
+    int run(const std::function<void()>& start, const std::function<void()>& each_frame = {});
     // Ends the loop after the frame in progress (callable from game code inside a step).
     void requestQuit() { quit_ = true; }
 
