@@ -1,11 +1,11 @@
 #include "host/DesktopGame.h"
 
 #include "common/PF.h"
+#include "common/PUI.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
 #include "game/LayerGame.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
@@ -19,11 +19,12 @@ namespace {
 
 constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
 
+// The sheets the home screen preloads while it shows its loading bar.
 void preloadSheets() {
     const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
     for (const std::string& sheet : PF::spilt(PF::key_format(list, "picture"), "\n")) {
         if (!sheet.empty()) {
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist");
+            PUI::of_add_cache(sheet);
         }
     }
 }
@@ -64,7 +65,11 @@ bool DesktopGame::start(const std::string& save_folder) {
 }
 
 bool DesktopGame::openNextLevel() {
-    if (g->of_start(g->level_list->of_get_next_play_index()) != 1) {
+    return openLevel(g->level_list->of_get_next_play_index());
+}
+
+bool DesktopGame::openLevel(int index) {
+    if (g->of_start(index) != 1) {
         return false;
     }
     engine::Scene* scene = LayerGame::createScene();

@@ -21,6 +21,8 @@ public:
     // Runs the scene of the level to play next (the first level that is not passed yet); false when no
     // level could be started.
     bool openNextLevel();
+    // Runs the scene of the level at that 0-based index of the pack; false when it could not start.
+    bool openLevel(int index);
     // Once a frame: when the level scene has closed (it left for the map), the next level opens.
     void watch();
 

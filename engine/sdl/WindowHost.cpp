@@ -100,6 +100,7 @@ int WindowHost::run(const std::function<void()>& start, const std::function<void
             each_frame();
         }
         const double busy = secondsSince(frame_start);
+        ++timed_frames_;
         busy_seconds_ += busy;
         worst_seconds_ = std::max(worst_seconds_, busy);
         if (settings_.max_frames != 0 && frames_ >= settings_.max_frames) {
@@ -111,6 +112,12 @@ int WindowHost::run(const std::function<void()>& start, const std::function<void
         }
     }
     return 0;
+}
+
+void WindowHost::resetFrameTimes() {
+    timed_frames_ = 0;
+    busy_seconds_ = 0;
+    worst_seconds_ = 0;
 }
 
 void WindowHost::pollEvents() {

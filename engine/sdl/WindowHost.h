@@ -50,8 +50,12 @@ public:
 
     std::uint64_t frames() const { return frames_; }
     // The time a frame took to step, draw and show, without the wait: average and worst so far.
-    double averageFrameSeconds() const { return frames_ > 0 ? busy_seconds_ / static_cast<double>(frames_) : 0; }
+    double averageFrameSeconds() const {
+        return timed_frames_ > 0 ? busy_seconds_ / static_cast<double>(timed_frames_) : 0;
+    }
     double worstFrameSeconds() const { return worst_seconds_; }
+    // Starts the frame times afresh (after the first frames, which decode the pictures).
+    void resetFrameTimes();
 
     SoftwareBackEnd& backEnd() { return back_end_; }
     const Settings& settings() const { return settings_; }
@@ -69,6 +73,7 @@ private:
     bool video_started_ = false;
     bool quit_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t timed_frames_ = 0;
     double busy_seconds_ = 0;
     double worst_seconds_ = 0;
 };
