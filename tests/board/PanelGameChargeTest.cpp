@@ -86,7 +86,7 @@ TEST_F(PanelGameChargeTest, AChargeStoneOnePieceShortFillsAndFiresItsRow) {
     EXPECT_EQ(emptyCells(), 0);
 }
 
-TEST_F(PanelGameChargeTest, ACleredPieceFeedsOnlyTheFirstStoneOfItsColourThatIsNotFull) {
+TEST_F(PanelGameChargeTest, AClearedPieceFeedsOnlyTheFirstStoneOfItsColourThatIsNotFull) {
     ASSERT_TRUE(openMoves(kTwoMoves, [](LevelScreen& screen) {
         makeChargeStone(screen.cell_at(4, 3), 1, 3, TOOL_ROW);
         makeChargeStone(screen.cell_at(4, 4), 1, 3, TOOL_ROW);
