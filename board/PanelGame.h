@@ -208,6 +208,31 @@ public:
     // Removes the full covering anchored at the cell; true when it came off.
     bool of_covering_check_and_clear_single(int row, int col);
 
+    // --- Specials, charge and coverings (board/PanelGameSpecials.cpp, board/PanelGameCharge.cpp,
+    // board/PanelGameCovering.cpp).
+
+    // Shows how full the charge stone at the cell is on its ring.
+    void of_refresh_charge_stone(int row, int col);
+    // The hits of a fired charge stone's special (a SpecialKind: row, column or bomb) and its effect.
+    void do_clear_charge_screen_end(int row, int col, int tool, int color);
+    // The charge of a created special reaches the meter: it grows by the square of the amount, up to four
+    // fills, and starts a round at once when it can be released and no turn is being resolved.
+    void of_add_charge(int row, int col, int amount);
+    // Now and then, once a level, a new special sends a gift box to the video button.
+    void do_video_active_begin(int row, int col);
+    // Removes every full covering; true when any came off (its hidden content then comes back).
+    bool do_clear_coverings();
+    // One painted piece flies from the factory to its cell; answers its flight time.
+    float of_fly_factory_piece(const CellPos& factory, const CellPos& target, int color, int index);
+    // The charge meter's special flies from the bottom panel to its cell.
+    void of_fly_charge_special(const CellPos& target);
+    // A point of the bottom panel's named node, in the effect plate.
+    engine::Vec2 of_charge_panel_point(const std::string& node_name, const engine::Vec2& point) const;
+    // The broken big stone anchored at the cell leaves the board.
+    void of_break_bigstone(int row, int col);
+    // A cleared piece flies to the covering that took it.
+    void of_fly_to_covering(const CellPos& from_cell, const CellPos& covering_cell, int color);
+
     // --- Display (boardview/PanelGameDisplay.cpp).
 
     // Rebuilds every display node of one cell from its model; nothing outside the board or for a cell that

@@ -77,7 +77,7 @@ void WindowHost::fitTo(int width, int height) {
     director.getOpenGLView()->setVisibleSize(visible);
 }
 
-int WindowHost::run(const std::function<void()>& start) {
+int WindowHost::run(const std::function<void()>& start, const std::function<void()>& each_frame) {
     if (!open()) {
         return 1;
     }
@@ -96,7 +96,11 @@ int WindowHost::run(const std::function<void()>& start) {
                                      0.0, settings_.longest_step);
         last = frame_start;
         frame(dt);
+        if (each_frame) {
+            each_frame();
+        }
         const double busy = secondsSince(frame_start);
+        ++timed_frames_;
         busy_seconds_ += busy;
         worst_seconds_ = std::max(worst_seconds_, busy);
         if (settings_.max_frames != 0 && frames_ >= settings_.max_frames) {
@@ -108,6 +112,12 @@ int WindowHost::run(const std::function<void()>& start) {
         }
     }
     return 0;
+}
+
+void WindowHost::resetFrameTimes() {
+    timed_frames_ = 0;
+    busy_seconds_ = 0;
+    worst_seconds_ = 0;
 }
 
 void WindowHost::pollEvents() {

@@ -42,15 +42,20 @@ public:
     bool open();
     // Opens the window if needed, sets the view to the window's visible size, calls `start` (launch the
     // application, or run a first scene), then loops until the window closes, `requestQuit` is called or
-    // the frame limit is reached. Answers 0, or 1 when no window could be opened.
-    int run(const std::function<void()>& start);
+    // the frame limit is reached; `each_frame` runs after every frame's step. Answers 0, or 1 when no window
+    // could be opened.
+    int run(const std::function<void()>& start, const std::function<void()>& each_frame = {});
     // Ends the loop after the frame in progress (callable from game code inside a step).
     void requestQuit() { quit_ = true; }
 
     std::uint64_t frames() const { return frames_; }
     // The time a frame took to step, draw and show, without the wait: average and worst so far.
-    double averageFrameSeconds() const { return frames_ > 0 ? busy_seconds_ / static_cast<double>(frames_) : 0; }
+    double averageFrameSeconds() const {
+        return timed_frames_ > 0 ? busy_seconds_ / static_cast<double>(timed_frames_) : 0;
+    }
     double worstFrameSeconds() const { return worst_seconds_; }
+    // Starts the frame times afresh (after the first frames, which decode the pictures).
+    void resetFrameTimes();
 
     SoftwareBackEnd& backEnd() { return back_end_; }
     const Settings& settings() const { return settings_; }
@@ -68,6 +73,7 @@ private:
     bool video_started_ = false;
     bool quit_ = false;
     std::uint64_t frames_ = 0;
+    std::uint64_t timed_frames_ = 0;
     double busy_seconds_ = 0;
     double worst_seconds_ = 0;
 };

@@ -1,0 +1,103 @@
+#include "host/DesktopGame.h"
+
+#include "common/PF.h"
+#include "common/PUI.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "game/LayerGame.h"
+#include "manager/LevelList.h"
+#include "manager/TovelManager.h"
+#include "platform/DesktopVornePub.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
+
+// The sheets the home screen preloads while it shows its loading bar.
+void preloadSheets() {
+    const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
+    for (const std::string& sheet : PF::spilt(PF::key_format(list, "picture"), "\n")) {
+        if (!sheet.empty()) {
+            PUI::of_add_cache(sheet);
+        }
+    }
+}
+
+LayerGame* runningLevel() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
+}
+
+}  // namespace
+
+std::string DesktopGame::defaultSaveFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
+        return std::string(data) + "/tovel/";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/tovel/";
+    }
+    return "tovel_save/";
+}
+
+bool DesktopGame::start(const std::string& save_folder) {
+    std::error_code error;
+    std::filesystem::create_directories(save_folder, error);
+    if (error) {
+        return false;
+    }
+    std::string folder = save_folder;
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    engine::FileUtils::instance().setWritablePath(folder);
+    platform::DesktopVornePub::instance().install();
+    engine::Clock::set(engine::Clock::systemTime());
+    g->of_init();
+    preloadSheets();
+    return true;
+}
+
+bool DesktopGame::openNextLevel() {
+    return openLevel(g->level_list->of_get_next_play_index());
+}
+
+bool DesktopGame::openLevel(int index) {
+    if (g->of_start(index) != 1) {
+        return false;
+    }
+    engine::Scene* scene = LayerGame::createScene();
+    if (scene == nullptr) {
+        return false;
+    }
+    engine::Director& director = engine::Director::instance();
+    if (director.getRunningScene() == nullptr) {
+        director.runWithScene(scene);
+    } else {
+        director.replaceScene(scene);
+    }
+    return true;
+}
+
+void DesktopGame::watch() {
+    if (levelClosed()) {
+        openNextLevel();
+    }
+}
+
+engine::Scene* DesktopGame::levelScene() {
+    LayerGame* level = runningLevel();
+    return level == nullptr ? nullptr : level->getScene();
+}
+
+bool DesktopGame::levelClosed() const {
+    const LayerGame* level = runningLevel();
+    // A level scene that left for the map has released its board and emptied itself.
+    return level != nullptr && level->panel_game == nullptr && level->getChildren().empty();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The game as the desktop runs it, in the place of the phone app's activity: the save folder, the Java
+// side's stand-in, the clock, the manager and the sprite sheets the loading screen would preload, then one
+// level scene after another (there is no level map to go back to, so a level that closes opens the next
+// one to play).
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class DesktopGame {
+public:
+    // "$XDG_DATA_HOME/tovel/", else "$HOME/.local/share/tovel/", else "tovel_save/" here.
+    static std::string defaultSaveFolder();
+
+    // Prepares everything a level needs; the visible size must already be set. The folder is created.
+    // False when it cannot be.
+    bool start(const std::string& save_folder);
+    // Runs the scene of the level to play next (the first level that is not passed yet); false when no
+    // level could be started.
+    bool openNextLevel();
+    // Runs the scene of the level at that 0-based index of the pack; false when it could not start.
+    bool openLevel(int index);
+    // Once a frame: when the level scene has closed (it left for the map), the next level opens.
+    void watch();
+
+    // The level scene in play, or null.
+    static engine::Scene* levelScene();
+
+private:
+    bool levelClosed() const;
+};
