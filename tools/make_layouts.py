@@ -401,10 +401,23 @@ def effect_movies():
                                    pop_timeline(50, "sp_flash", (1.0, 12.0))),
         "eff_juneng_end.csb": layout(node("eff_juneng_end", children=[sprite("sp_flash", "effect_white_128.png")]),
                                      pop_timeline(30, "sp_flash", (0.5, 1.5))),
-        "eff_collect.csb": layout(node("eff_collect", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                  pop_timeline(20, "sp_flash", (0.3, 1.0))),
-        "eff_bottle.csb": layout(node("eff_bottle", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                 pop_timeline(30, "sp_flash", (0.3, 1.0))),
+        # The charge meter's effects: a pulse as charge comes in, a burst when it is full, and the star that
+        # flies from the meter to the cell taking the special (it plays at a third of its size).
+        "eff_juneng_adding.csb": layout(node("eff_juneng_adding", children=[
+            sprite("sp_glow", "effect_white_128_head.png", color=[255, 220, 120])]),
+            pop_timeline(24, "sp_glow", (2.0, 4.5))),
+        "eff_juneng_full.csb": layout(node("eff_juneng_full", children=[
+            sprite("sp_glow", "effect_white_128_head.png", color=[255, 200, 90])]),
+            pop_timeline(40, "sp_glow", (3.0, 7.0))),
+        "eff_juneng_fly.csb": layout(node("eff_juneng_fly", children=[
+            sprite("sp_glow", "effect_white_128_head.png", color=[255, 220, 120], scale=1.6),
+            sprite("sp_star", "charge_fire.png", scale=4)]),
+            {"length": 30, "nodes": {"sp_star": {"rotation": [{"frame": 0, "value": 0}, {"frame": 30, "value": 90}]}}}),
+        # The top display's flashes are round: a square would box in the target icon or the bottle.
+        "eff_collect.csb": layout(node("eff_collect", children=[sprite("sp_flash", "effect_white_128_head.png")]),
+                                  pop_timeline(20, "sp_flash", (0.3, 1.2))),
+        "eff_bottle.csb": layout(node("eff_bottle", children=[sprite("sp_flash", "effect_white_128_head.png")]),
+                                 pop_timeline(30, "sp_flash", (0.3, 1.4))),
     }
     for color in range(6):
         movies["eff_line_%d.csb" % color] = layout(
@@ -433,6 +446,8 @@ def skeletons():
                "ani_jump": 1.0, "ani_nervous": 1.2, "ani_think": 1.4, "eat": 1.2, "good": 1.0, "happy": 1.0,
                "hello": 1.0}
     return {
+        # The video gift box that jumps from the board to the bottom panel ("skeleton_lihe.png" is its picture).
+        "spine/ad/lihe.skel": skeleton({"act_normal": 1.0}),
         "spine/spine_symbol.json": skeleton({"normal": 1.0}, piece_skins + ["same", "wheel"]),
         "spine/orangecats.skel": skeleton({"idle": 2.0, "adore": 1.2, "angry": 1.2, "heart": 1.2, "think": 1.4}),
         "spine/penguin.skel": skeleton({"idle": 2.0, "abore": 1.2, "happy": 1.0, "hi": 1.0, "wink": 1.0,

@@ -103,6 +103,15 @@ std::vector<Emitter> emitters() {
     coin.finish = {1, 0.6f, 0.1f, 0};
     coin.additive = true;
     all.push_back(coin);
+    // The charge's trail from a cleared cell to the charge meter.
+    Emitter charge = coin;
+    charge.path = "particle/particle_juneng_adding.plist";
+    charge.texture = "particle_star.png";
+    charge.max_particles = 40;
+    charge.start_size = 34;
+    charge.start = {1, 0.85f, 0.4f, 1};
+    charge.finish = {1, 0.45f, 0.1f, 0};
+    all.push_back(charge);
     // A few stars twinkling round a rainbow ball, moving with it.
     Emitter stars{"particle/play_effect_particle_daoju_star.plist", "particle_star.png"};
     stars.max_particles = 8;

@@ -191,6 +191,16 @@ void UiSheet::sceneButtons(SheetPacker& sheet) {
                   UiParts::pillButton(c, Vec2(284, 58), Vec2(278, 54), UiParts::go());
                   UiParts::label(c, "TAP TO CONTINUE", 40, Vec2(284, 56));
               }));
+    // The video gift box, the picture of its skeleton.
+    sheet.add("skeleton_lihe.png", ArtCanvas::picture(128, 128, [](ArtCanvas& c) {
+                  const Color4F box(0.85f, 0.25f, 0.45f, 1);
+                  c.fill(Shape::box(Vec2(64, 82), Vec2(44, 36), 8), Palette::shade(box, -0.2f));
+                  c.fill(Shape::box(Vec2(64, 48), Vec2(50, 14), 6), box);
+                  c.fill(Shape::box(Vec2(64, 82), Vec2(9, 36)) | Shape::box(Vec2(64, 48), Vec2(9, 14)), Palette::gold());
+                  for (const float side : {-1.0f, 1.0f}) {
+                      c.fill(Shape::ellipse(Vec2(64 + side * 18, 26), 18, 10), Palette::gold());
+                  }
+              }));
     sheet.add("button_test_win.png", ArtCanvas::picture(152, 72, [](ArtCanvas& c) {
                   UiParts::pillButton(c, Vec2(76, 35), Vec2(72, 32), UiParts::stop());
                   UiParts::label(c, "WIN", 30, Vec2(76, 34));
