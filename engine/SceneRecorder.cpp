@@ -29,7 +29,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// The skeleton placeholder: a cell-sized box with the animation's name in a strip along its bottom.
+// The skeleton placeholder: its picture when there is one, else a cell-sized box with the animation's name
+// in a strip along its bottom.
 constexpr float kSkeletonBox = 128;
 constexpr float kSkeletonCaptionSize = 18;
 constexpr float kMaxTextPixels = 1024;
@@ -271,10 +272,10 @@ void SceneRecorder::drawSkeleton(const SkeletonAnimation& skeleton, const Affine
     if (frame != nullptr && PicturePainter::pictureOf(*frame, picture, quad)) {
         const Size original = frame->getOriginalSize();
         pictures_.draw(picture, quad, to_target * translation(Vec2(-original.width / 2, -original.height / 2)), style);
-    } else {
-        pictures_.fill(rectPolygon(box), to_target, style.tinted(Color4F(0.35f, 0.2f, 0.55f, 0.55f)));
-        pictures_.fill(rectPolygon(scaledAboutCentre(box, 0.9f)), to_target, style.tinted(Color4F(0.6f, 0.45f, 0.8f, 0.55f)));
+        return;
     }
+    pictures_.fill(rectPolygon(box), to_target, style.tinted(Color4F(0.35f, 0.2f, 0.55f, 0.55f)));
+    pictures_.fill(rectPolygon(scaledAboutCentre(box, 0.9f)), to_target, style.tinted(Color4F(0.6f, 0.45f, 0.8f, 0.55f)));
     const Rect caption(box.minX(), box.minY(), box.size.width, kSkeletonCaptionSize + 6);
     pictures_.fill(rectPolygon(caption), to_target, style.tinted(Color4F(0, 0, 0, 0.5f)));
     drawText(skeleton.getCurrentAnimation(), kSkeletonCaptionSize, caption, to_target, style);

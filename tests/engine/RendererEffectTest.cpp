@@ -141,7 +141,7 @@ TEST_F(RendererEffectTest, AMotionStreakDrawsAStripAlongItsTrailFadingToItsTail)
     EXPECT_GT(tail.r, kBackground.r);
 }
 
-TEST_F(RendererEffectTest, ASkeletonShowsItsSkinsPictureOrABoxWithItsAnimationsName) {
+TEST_F(RendererEffectTest, ASkeletonShowsItsSkinsPictureAloneOrABoxWithItsAnimationsName) {
     SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::createWithTexture(solidTexture(20, 20, kRed),
                                                                                Rect(0, 0, 20, 20)),
                                                 "row3.png");
@@ -153,7 +153,7 @@ TEST_F(RendererEffectTest, ASkeletonShowsItsSkinsPictureOrABoxWithItsAnimationsN
     draw(skinned);
     EXPECT_PRED_FORMAT2(sameColour, at(32, 34), kRed);   // 20 x 20 scaled to 5 x 5 around the centre
     EXPECT_PRED_FORMAT2(sameColour, at(32, 40), kBackground);
-    EXPECT_NE(at(32, 18), kBackground);  // the caption strip along the bottom of the box
+    EXPECT_PRED_FORMAT2(sameColour, at(32, 18), kBackground);  // a picture needs no caption
 
     SkeletonAnimation* plain = SkeletonAnimation::createWithData(nullptr);
     plain->setAnimation("idle", true);
