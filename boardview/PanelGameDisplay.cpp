@@ -24,7 +24,6 @@
 #include "engine/Sequence.h"
 #include "engine/Show.h"
 #include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonDataCache.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -57,20 +56,6 @@ bool is_color(int kind) {
 }
 
 // The shared skeleton of the slot, read from its file when the home screen has not filled the slot yet.
-engine::SkeletonData* shared_skeleton(engine::RefPtr<engine::SkeletonData>& slot, const char* file) {
-    if (!slot) {
-        slot = engine::SkeletonDataCache::instance().getData(file);
-    }
-    return slot.get();
-}
-
-engine::SkeletonData* under_ice_skeleton() {
-    TovelManager::RoleSkeletons& roles = g->role_skeletons;
-    shared_skeleton(roles.rabbit, "spine/rabbit.skel");
-    shared_skeleton(roles.gingerbread, "spine/gingerbread.skel");
-    return g->getRoleUnderIce(g->level);
-}
-
 engine::Sprite* add_frame_sprite(engine::Node* parent, const std::string& frame, const Vec2& position, int z_order,
                                  float scale = 1) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
@@ -146,7 +131,7 @@ void PanelGame::of_refresh_jellybear(int row, int col, const Cell& cell) {
     if (size.width > 0 && size.height > 0) {
         frame->setScale(std::min(width, height) / size.width, std::max(width, height) / size.height);
     }
-    engine::SkeletonAnimation* critter = engine::SkeletonAnimation::createWithData(under_ice_skeleton());
+    engine::SkeletonAnimation* critter = engine::SkeletonAnimation::createWithData(g->of_load_role_under_ice());
     critter->setPosition(size.width / 2, size.height / 2);
     critter->setAnimation("ani_shu", true);
     critter->setOpacity(180);
@@ -275,7 +260,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
     const bool colour_piece = is_color(cell.symbol);
     if (!tool_name.empty()) {
         engine::SkeletonAnimation* spine = engine::SkeletonAnimation::createWithData(
-            shared_skeleton(g->role_skeletons.symbol, "spine/spine_symbol.json"));
+            TovelManager::RoleSkeletons::of_load(g->role_skeletons.symbol, "spine/spine_symbol.json"));
         spine->setName("spine_symbol");
         spine->setPosition(kPictureCentre);
         spine->setSkin(tool_name);
@@ -332,8 +317,8 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
         const bool cats = cell.symbol == SYMBOL_GOODS_12;
         TovelManager::RoleSkeletons& roles = g->role_skeletons;
         engine::SkeletonAnimation* goods = engine::SkeletonAnimation::createWithData(
-            cats ? shared_skeleton(roles.orange_cats, "spine/orangecats.skel")
-                 : shared_skeleton(roles.penguin, "spine/penguin.skel"));
+            cats ? TovelManager::RoleSkeletons::of_load(roles.orange_cats, "spine/orangecats.skel")
+                 : TovelManager::RoleSkeletons::of_load(roles.penguin, "spine/penguin.skel"));
         goods->setName(cats ? "spine_ani_f12" : "spine_ani_f13");
         goods->setPosition(size.width / 2, 0);
         goods->setAnimation("idle", true);

@@ -17,6 +17,7 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
 #include "game/LayerGame.h"
@@ -24,8 +25,10 @@
 #include "manager/TovelManager.h"
 #include "meta/Competition.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using engine::Vec2;
 
@@ -48,10 +51,58 @@ std::string slot_name(int index) {
     return "sp_target_single_" + std::to_string(index);
 }
 
+struct CritterTarget {
+    const char* picture;
+    const char* node_name;
+    float scale;
+    const char* animation;
+};
+constexpr CritterTarget kCritterTargets[] = {
+    {"target_firefly.png", "up_spine_firefly_target_name", 1, "idle"},
+    {"f12.png", "up_spine_f12_target_name", 0.9f, "idle"},
+    {"f13.png", "up_spine_f13_target_name", 0.9f, "idle"},
+    {"target_bear.png", "up_spine_panda_target_name", 0.3f, "ani_shu"},
+};
+
+const CritterTarget* critter_target_of(const std::string& picture) {
+    for (const CritterTarget& critter : kCritterTargets) {
+        if (picture == critter.picture) {
+            return &critter;
+        }
+    }
+    return nullptr;
+}
+
 // Pictures that stand under a critter skeleton use the blank frame.
 bool is_critter_picture(const std::string& picture) {
-    return picture == "target_firefly.png" || picture == "target_bear.png" || picture == "f12.png" ||
-           picture == "f13.png";
+    return critter_target_of(picture) != nullptr;
+}
+
+engine::SkeletonData* critter_data(const std::string& picture) {
+    TovelManager::RoleSkeletons& roles = g->role_skeletons;
+    if (picture == "target_firefly.png") {
+        return TovelManager::RoleSkeletons::of_load(roles.watermelon, "spine/watermelon_tovel.skel");
+    }
+    if (picture == "f12.png") {
+        return TovelManager::RoleSkeletons::of_load(roles.orange_cats, "spine/orangecats.skel");
+    }
+    if (picture == "f13.png") {
+        return TovelManager::RoleSkeletons::of_load(roles.penguin, "spine/penguin.skel");
+    }
+    return g->of_load_role_under_ice();
+}
+
+Vec2 critter_position(const std::string& picture, const engine::Size& size) {
+    if (picture == "target_firefly.png") {
+        return Vec2(size.width / 2, size.height / 2);
+    }
+    if (picture == "f12.png") {
+        return Vec2(size.width / 2, 20);
+    }
+    if (picture == "f13.png") {
+        return Vec2(size.width / 2, 10);
+    }
+    return Vec2(64, 84);
 }
 
 bool is_small_picture(const std::string& picture) {
@@ -141,6 +192,7 @@ void PanelUp::of_init_targets() {
                 icon->setScale(demo->getScaleX() * 0.9f);
             }
         }
+        of_add_target_critter(icon, picture);
         TargetSlot entry;
         entry.icon = icon;
         entry.check_mark = PUI::of_find_by_name_set_visible(slot, "sp_right", false);
@@ -423,4 +475,83 @@ void PanelUp::of_play_girl_nervous() {}
 
 void PanelUp::of_play_girl_win() {
     girl_locked = true;
+}
+
+// A loop's node name, its pause and the moves it picks from; an empty move only idles.
+struct PanelUp::CritterIdle {
+    const char* node_name;
+    float pause;
+    std::vector<const char*> moves;
+    void (PanelUp::*loop)();
+};
+
+void PanelUp::of_add_target_critter(engine::Node* icon, const std::string& picture) {
+    const CritterTarget* critter = critter_target_of(picture);
+    if (critter == nullptr) {
+        return;
+    }
+    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithData(critter_data(picture));
+    skeleton->setName(critter->node_name);
+    skeleton->setPosition(critter_position(picture, icon->getContentSize()));
+    skeleton->setScale(critter->scale);
+    skeleton->setAnimation(critter->animation, true);
+    icon->addChild(skeleton, 0);
+    const bool loop_running = std::any_of(slots.begin(), slots.end(), [&](const TargetSlot& slot) {
+        return slot.icon != nullptr && slot.icon->getChildByName(critter->node_name) != nullptr;
+    });
+    if (loop_running) {
+        return;
+    }
+    const std::string name = critter->node_name;
+    if (name == "up_spine_firefly_target_name") {
+        of_loop_firefly_idle();
+    } else if (name == "up_spine_f12_target_name") {
+        of_loop_f12_idle();
+    } else if (name == "up_spine_f13_target_name") {
+        of_loop_f13_idle();
+    } else {
+        of_loop_panda_idle();
+    }
+}
+
+void PanelUp::of_loop_firefly_idle() {
+    of_loop_critter_idle({"up_spine_firefly_target_name", 5.5f, {"jump", ""}, &PanelUp::of_loop_firefly_idle});
+}
+
+void PanelUp::of_loop_f12_idle() {
+    of_loop_critter_idle(
+        {"up_spine_f12_target_name", 5, {"adore", "angry", "heart", "think"}, &PanelUp::of_loop_f12_idle});
+}
+
+void PanelUp::of_loop_f13_idle() {
+    of_loop_critter_idle(
+        {"up_spine_f13_target_name", 6, {"happy", "hi", "hreat", "wink", "naotou"}, &PanelUp::of_loop_f13_idle});
+}
+
+void PanelUp::of_loop_panda_idle() {
+    of_loop_critter_idle(
+        {"up_spine_panda_target_name", 5, {"eat", "good", "happy", "happy", "hello"}, &PanelUp::of_loop_panda_idle});
+}
+
+void PanelUp::of_loop_critter_idle(const CritterIdle& idle) {
+    for (const TargetSlot& slot : slots) {
+        auto* critter = slot.icon == nullptr ? nullptr
+                                             : dynamic_cast<engine::SkeletonAnimation*>(
+                                                   slot.icon->getChildByName(idle.node_name));
+        if (critter == nullptr) {
+            continue;
+        }
+        const char* move = idle.moves[static_cast<std::size_t>(std::rand()) % idle.moves.size()];
+        if (*move == '\0') {
+            critter->setAnimation("idle", true);
+        } else {
+            critter->setAnimation(move, false);
+            critter->addAnimation("idle", true);
+        }
+    }
+    if (owner != nullptr) {
+        const auto loop = idle.loop;
+        owner->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(idle.pause), engine::CallFunc::create([this, loop] { (this->*loop)(); })}));
+    }
 }

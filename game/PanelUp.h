@@ -61,6 +61,12 @@ public:
     void of_play_girl_standby();
     void of_play_girl_nervous();
     void of_play_girl_win();
+    // The critters standing in target slots play one of their moves, then idle; each loop runs again
+    // after its pause for as long as the scene lasts.
+    void of_loop_firefly_idle();
+    void of_loop_f12_idle();
+    void of_loop_f13_idle();
+    void of_loop_panda_idle();
 
     LayerGame* owner = nullptr;
     engine::Node* root = nullptr;          // "node_ui_gaming"
@@ -81,5 +87,11 @@ public:
     engine::BitmapLabel* label_coin = nullptr;
 
 private:
+    struct CritterIdle;
+
     void of_init_targets();
+    // The critter skeleton a slot's picture stands for, added to the slot's icon; its idle loop starts
+    // with the first one of its kind.
+    void of_add_target_critter(engine::Node* icon, const std::string& picture);
+    void of_loop_critter_idle(const CritterIdle& idle);
 };

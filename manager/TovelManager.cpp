@@ -6,6 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/SkeletonData.h"
+#include "engine/SkeletonDataCache.h"
 #include "level/LevelRadio.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
@@ -238,6 +239,20 @@ void TovelManager::of_init_blur_shader() {
     blur_state->setUniform("resolution", engine::Vec2(200, 200));
     blur_state->setUniform("blurRadius", 1.0f);
     blur_state->setUniform("sampleNum", 3.0f);
+}
+
+engine::SkeletonData* TovelManager::RoleSkeletons::of_load(engine::RefPtr<engine::SkeletonData>& slot,
+                                                          const char* file) {
+    if (!slot) {
+        slot = engine::SkeletonDataCache::instance().getData(file);
+    }
+    return slot.get();
+}
+
+engine::SkeletonData* TovelManager::of_load_role_under_ice() {
+    RoleSkeletons::of_load(role_skeletons.rabbit, "spine/rabbit.skel");
+    RoleSkeletons::of_load(role_skeletons.gingerbread, "spine/gingerbread.skel");
+    return getRoleUnderIce(level);
 }
 
 engine::SkeletonData* TovelManager::getRoleUnderIce(std::int64_t index) const {

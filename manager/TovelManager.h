@@ -48,6 +48,9 @@ public:
         engine::RefPtr<engine::SkeletonData> orange_cats;
         engine::RefPtr<engine::SkeletonData> penguin;
         engine::RefPtr<engine::SkeletonData> watermelon;
+
+        // The slot's data, read from the file first when the home scene has not loaded it.
+        static engine::SkeletonData* of_load(engine::RefPtr<engine::SkeletonData>& slot, const char* file);
     };
 
     static constexpr const char* kMainPack = "001";
@@ -151,6 +154,8 @@ public:
     void of_set_model(const std::string& pack);
     void of_init_blur_shader();
     engine::SkeletonData* getRoleUnderIce(std::int64_t index) const;
+    // The critter under the ice of the current level, its candidates read first when they are not loaded.
+    engine::SkeletonData* of_load_role_under_ice();
 
     // Level start of a 0-based index of the current pack: 1 when the level was built, -1 when not; on
     // -1 the previous level's objects are kept.

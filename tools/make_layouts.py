@@ -454,6 +454,8 @@ def skeletons():
                                         "hreat": 1.2, "naotou": 1.4}),
         "spine/rabbit.skel": skeleton(critter),
         "spine/gingerbread.skel": skeleton(critter),
+        # The firefly that stands in a firefly target's slot.
+        "spine/watermelon_tovel.skel": skeleton({"idle": 2.0, "jump": 1.0}),
     }
 
 

@@ -3,6 +3,7 @@
 #include "board/PanelGame.h"
 #include "common/PUI.h"
 #include "engine/BitmapLabel.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "game/LayerGame.h"
@@ -12,6 +13,7 @@
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LevelText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -135,6 +137,33 @@ TEST_F(PanelUpTest, TheCoinAwardReplacesTheTargets) {
     TestDriver::advance(6);
     EXPECT_EQ(panel.coin_count, 15);
     EXPECT_EQ(board().effect_plate->getChildrenCount(), 0u);
+}
+
+TEST_F(PanelUpTest, ACritterTargetStandsOnABlankBaseAndIdlesBetweenItsMoves) {
+    struct Case {
+        int sample;
+        const char* node_name;
+        std::vector<std::string> moves;
+        double pause;
+    };
+    const Case cases[] = {
+        {3, "up_spine_f12_target_name", {"adore", "angry", "heart", "think"}, 5},
+        {8, "up_spine_firefly_target_name", {"jump", "idle"}, 5.5},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(openSample(c.sample), nullptr) << c.sample;
+        const PanelUp& panel = *layer->panel_up;
+        const TargetSlot& slot = panel.slots[0];
+        EXPECT_EQ(slot.icon->getResourceName(), PanelGame::kBlankFrame);
+        auto* critter = dynamic_cast<engine::SkeletonAnimation*>(slot.icon->getChildByName(c.node_name));
+        ASSERT_NE(critter, nullptr) << c.node_name;
+        ASSERT_NE(critter->getData(), nullptr);
+
+        // The loop ran at once; its next run picks a move again after the pause.
+        TestDriver::advance(c.pause + 0.05);
+        EXPECT_NE(std::find(c.moves.begin(), c.moves.end(), critter->getCurrentAnimation()), c.moves.end())
+            << c.node_name << " plays " << critter->getCurrentAnimation();
+    }
 }
 
 }  // namespace

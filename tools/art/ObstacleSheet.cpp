@@ -334,14 +334,16 @@ void ObstacleSheet::targets(SheetPacker& sheet) {
                   c.fillRadial(Shape::circle(kMiddle, 58), Color4F(1.0f, 0.95f, 0.5f, 0.9f), Color4F(1.0f, 0.9f, 0.3f, 0), kMiddle, 58);
                   Emblems::glossy(c, Shape::ellipse(Vec2(64, 70), 24, 32), Color4F(0.3f, 0.7f, 0.2f, 1), Vec2(64, 70), 64);
                   c.fill(Shape::ellipse(Vec2(40, 52), 18, 10) | Shape::ellipse(Vec2(88, 52), 18, 10), Palette::white(0.7f));
-              }));
+              }),
+              {"skeleton_watermelon_tovel.png"});
     sheet.add("target_bear.png", ArtCanvas::cell([](ArtCanvas& c) {
                   const Shape head = Shape::circle(Vec2(64, 70), 42) | Shape::circle(Vec2(30, 34), 16) | Shape::circle(Vec2(98, 34), 16);
                   Emblems::glossy(c, head, Color4F(0.95f, 0.95f, 1.0f, 1), kMiddle, 100);
                   c.fill(Shape::ellipse(Vec2(64, 84), 18, 13), Color4F(0.85f, 0.85f, 0.92f, 1));
                   c.fill(Shape::circle(Vec2(48, 62), 6) | Shape::circle(Vec2(80, 62), 6) | Shape::ellipse(Vec2(64, 80), 7, 5),
                          Palette::ink());
-              }));
+              }),
+              {"skeleton_rabbit.png", "skeleton_gingerbread.png"});
 }
 
 }  // namespace art
