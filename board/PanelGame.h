@@ -161,10 +161,6 @@ public:
     // --- The steps of a turn after the fall and the effects a clear round hands on, at the least they need
     // so that a move ends and the next one is taken (board/PanelGameTurnEnd.cpp).
 
-    // The after-fall dispatcher: cascades, the once-per-turn steps, then the turn end or the level end.
-    void of_turn_step();
-    // The end of a turn without a pass: the player may move again.
-    void of_turn_end();
     // Uses one armed tool at a cell; true when it was used.
     bool do_magic_cell(MagicTool* tool, int row, int col, bool moved);
     // Moves the round's hits on big-stone cells to their anchors.
@@ -202,8 +198,13 @@ public:
     // --- After the fall, turn end, level end and play aids (board/PanelGameAfterFall.cpp,
     // board/PanelGameLevelEnd.cpp, board/PanelGameAids.cpp).
 
-    // The once-per-turn steps; each answers whether it changed the board. The colour swap is also run
-    // inline by of_turn_step; nothing else calls it.
+    // The after-fall dispatcher: cascades, the once-per-turn steps, then the turn end or the level end.
+    void of_turn_step();
+    // The end of a turn without a pass: timer bombs, lotus, the shuffle and the losing conditions; then
+    // the player may move again.
+    void of_turn_end();
+    // The once-per-turn steps, in the order the dispatcher runs them; each answers whether it changed the
+    // board.
     bool of_swap_color2_all();
     bool of_move_winds();
     bool of_move_roads();
@@ -405,7 +406,7 @@ private:
     void of_choose_next_step(int action, float wait);
 
     // After-fall steps.
-    // The once-per-turn steps 4 to 15; true when one handed the turn on (a clear round or a sequence).
+    // The once-per-turn steps in their order; true when one handed the turn on (a clear round or a sequence).
     bool of_run_once_per_turn_steps();
     bool of_step_colour_swap();
     bool of_step_stone_group();
