@@ -246,7 +246,8 @@ void PanelGame::of_offer_continue(int reason) {
 
 void PanelGame::of_time_over() {
     if (busy) {
-        if (!time_over_handled) {
+        // A chain that has won the level leads into the bonus phase, which keeps the board busy to its end.
+        if (!time_over_handled && !passed) {
             run_later(kTimeOverRetry, [this] { of_time_over(); });
         }
         return;

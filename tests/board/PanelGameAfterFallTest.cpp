@@ -177,6 +177,7 @@ TEST_F(PanelGameAfterFallTest, AWheelSkipsALockedCellButStillCountsIt) {
     need.pos = {2, 1};
     need.wheel_direction = 1;
     engine::Sprite* wheel = engine::Sprite::create();
+    wheel->retain();  // kept to see it leave its parent
     board().effect_plate->addChild(wheel);
     need.wheel_sprite = wheel;
     g->screen->tool_needs_later = {need};
@@ -191,6 +192,7 @@ TEST_F(PanelGameAfterFallTest, AWheelSkipsALockedCellButStillCountsIt) {
     EXPECT_EQ(board().wheel_tools_left, 0);
     EXPECT_EQ(cell(2, 3).tool, TOOL_COL);
     EXPECT_EQ(wheel->getParent(), nullptr);
+    wheel->release();
     EXPECT_TRUE(settle());
     EXPECT_GT(g->target->turn_rounds, rounds);
 }

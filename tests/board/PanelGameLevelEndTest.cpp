@@ -25,6 +25,7 @@ namespace {
 using engine::TestDriver;
 
 constexpr const char* kContinueDialog = "dialog_continue_csb";
+constexpr const char* kTimeOverSound = "tovelbraskquorp_sound/sound_time_over.mp3";
 
 class PanelGameLevelEndTest : public BoardPlayTest {
 protected:
@@ -247,6 +248,21 @@ TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
     const std::int32_t fails = g->fail_count;
     board().of_time_over();
     EXPECT_EQ(g->fail_count, fails);
+}
+
+TEST_F(PanelGameLevelEndTest, ATimerThatRunsOutDuringAWinningChainLeavesTheWinAlone) {
+    ASSERT_TRUE(openTwoMoves());
+    g->moves_total = 0;
+    g->time_total = 60;
+    g->time_left = 0;
+    board().busy = true;
+    board().of_time_over();
+    meetTargets();
+    board().of_turn_step();
+    TestDriver::advance(1);
+    EXPECT_TRUE(board().passed);
+    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_EQ(soundsPlayed(kTimeOverSound), 0);
 }
 
 }  // namespace
