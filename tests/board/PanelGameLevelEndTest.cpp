@@ -41,6 +41,21 @@ protected:
         return layer->panel_finish != nullptr;
     }
 
+    // The level becomes a timed one with that many seconds left.
+    static void timeLeft(std::int64_t seconds) {
+        g->moves_total = 0;
+        g->moves_left = 0;
+        g->time_total = 60;
+        g->time_left = seconds;
+    }
+
+    // The timer ran out while a chain was resolved.
+    void timeOverDuringAChain() {
+        timeLeft(0);
+        board().busy = true;
+        board().of_time_over();
+    }
+
     static void meetTargets() {
         for (const TargetItem& row : g->target->of_get_target_list()) {
             *row.done = *row.need;
@@ -79,13 +94,7 @@ struct EndCase {
 TEST_F(PanelGameLevelEndTest, EachLossOffersToContinueWithItsReason) {
     const EndCase cases[] = {
         {"no moves left", [](PanelGame&) { g->moves_left = 0; }, "fail_moves_out"},
-        {"out of time",
-         [](PanelGame&) {
-             g->moves_total = 0;
-             g->time_total = 60;
-             g->time_left = 0;
-         },
-         "fail_time_out"},
+        {"out of time", [](PanelGame&) { timeLeft(0); }, "fail_time_out"},
         {"a timer bomb reaches 0",
          [](PanelGame& board) {
              Cell& bomb = g->screen->cell_at(2, 2);
@@ -198,9 +207,7 @@ TEST_F(PanelGameLevelEndTest, TheTimerAndTheTurnEndEnterTheBonusPhaseAlike) {
     for (const WinPathCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openTwoMoves());
-        g->moves_total = 0;
-        g->time_total = 60;
-        g->time_left = 7;
+        timeLeft(7);
         g->plain_refill = false;
         g->target->bonus_cascades = 3;
         meetTargets();
@@ -216,10 +223,7 @@ TEST_F(PanelGameLevelEndTest, TheTimerAndTheTurnEndEnterTheBonusPhaseAlike) {
 
 TEST_F(PanelGameLevelEndTest, EachBonusSpecialOfATimedLevelTakesThreeSeconds) {
     ASSERT_TRUE(openTwoMoves());
-    g->moves_total = 0;
-    g->moves_left = 0;
-    g->time_total = 60;
-    g->time_left = 10;
+    timeLeft(10);
     const std::vector<std::int64_t> left = {7, 4, 1, 0};
     const CellPos cells[] = {{0, 0}, {0, 1}, {2, 0}, {4, 4}};
     for (std::size_t i = 0; i < left.size(); ++i) {
@@ -233,11 +237,7 @@ TEST_F(PanelGameLevelEndTest, EachBonusSpecialOfATimedLevelTakesThreeSeconds) {
 
 TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
     ASSERT_TRUE(openTwoMoves());
-    g->moves_total = 0;
-    g->time_total = 60;
-    g->time_left = 0;
-    board().busy = true;
-    board().of_time_over();
+    timeOverDuringAChain();
     TestDriver::advance(0.5);
     EXPECT_FALSE(board().time_over_handled);
     EXPECT_TRUE(board().end_dialog_allowed);
@@ -252,11 +252,7 @@ TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
 
 TEST_F(PanelGameLevelEndTest, ATimerThatRunsOutDuringAWinningChainLeavesTheWinAlone) {
     ASSERT_TRUE(openTwoMoves());
-    g->moves_total = 0;
-    g->time_total = 60;
-    g->time_left = 0;
-    board().busy = true;
-    board().of_time_over();
+    timeOverDuringAChain();
     meetTargets();
     board().of_turn_step();
     TestDriver::advance(1);
