@@ -84,17 +84,8 @@ public:
     // outside it. No range check.
     CellPos of_touch_to_cell(const engine::Touch* touch) const;
 
-    // --- Play entries of the level scene (at their least in board/PanelGameTurnEnd.cpp) and the services
-    // of the effects (board/PanelGamePlay.cpp).
+    // --- Play entries of the level scene and the services of the effects (board/PanelGamePlay.cpp).
 
-    // The level timer reached 0.
-    void of_time_over();
-    // The idle-hint tick of the scene's one-second timer.
-    void of_timing_hint();
-    // The last finish step of the level: the level-end flow follows.
-    void do_finish_end();
-    // After a continue: the gift of the continue offer.
-    void of_apply_continue_gift();
     // Story levels: the prop animation of the level's end.
     void of_play_story_prop();
     // The bottom panel's hook when an armed tool is disarmed; it does nothing.
@@ -167,15 +158,15 @@ public:
     void of_reset_fall_paths();
     bool is_any_symbol_moving() const;
 
-    // --- The steps of a turn after the fall and the effects a clear round hands on, at the least they need
-    // so that a move ends and the next one is taken (board/PanelGameTurnEnd.cpp).
+    // --- Booster tools on a cell (board/PanelGameMagic.cpp).
 
-    // The after-fall dispatcher: cascades, the once-per-turn steps, then the turn end or the level end.
-    void of_turn_step();
-    // The end of a turn without a pass: the player may move again.
-    void of_turn_end();
-    // Uses one armed tool at a cell; true when it was used.
+    // Uses one armed tool at a cell; true when it was used. Tools on a cell are not built yet: nothing is
+    // used and the tool stays armed.
     bool do_magic_cell(MagicTool* tool, int row, int col, bool moved);
+
+    // --- The effects a clear round hands on (board/PanelGameSpecials.cpp, board/PanelGameCharge.cpp,
+    // board/PanelGameCovering.cpp).
+
     // Moves the round's hits on big-stone cells to their anchors.
     void of_bigstone_gather_hits();
     // Puts the specials this round's matches made on their cells; colors are the board's colours before the
@@ -232,6 +223,68 @@ public:
     void of_break_bigstone(int row, int col);
     // A cleared piece flies to the covering that took it.
     void of_fly_to_covering(const CellPos& from_cell, const CellPos& covering_cell, int color);
+
+    // --- After the fall, turn end, level end and play aids (board/PanelGameAfterFall.cpp,
+    // board/PanelGameLevelEnd.cpp, board/PanelGameAids.cpp).
+
+    // The after-fall dispatcher: cascades, the once-per-turn steps, then the turn end or the level end.
+    void of_turn_step();
+    // The end of a turn without a pass: timer bombs, lotus, the shuffle and the losing conditions; then
+    // the player may move again.
+    void of_turn_end();
+    // The once-per-turn steps, in the order the dispatcher runs them; each answers whether it changed the
+    // board.
+    bool of_swap_color2_all();
+    bool of_move_winds();
+    bool of_move_roads();
+    // Sends the first prize wheel of the later queue down its line: 1 when its sequence runs (and goes on
+    // with the turn), 0 when no wheel waits.
+    int of_fire_wheel();
+    // After of_mark_stone_block: the whole-board blast, then a clear round of its own.
+    bool of_burst_stone_block();
+    bool of_climb_ghosts();
+    // Pack "002": a luck piece flies onto a plain cell.
+    bool of_drop_luck_special();
+    // The video gift box's special flies onto a plain cell.
+    bool of_apply_gift_box();
+
+    // The shuffle of a board without a possible move; forced does not count it. Not during a fall.
+    void do_finish_down_reset_screen_array(bool forced);
+    // Once the shuffle's jumps have ended: pieces on their cells, then a clear round.
+    void of_shuffle_end();
+    // Every piece sprite onto its cell's centre, unless some sprite still moves or jumps.
+    void of_snap_symbols();
+    bool is_any_symbol_jumping() const;
+    // The level is lost for the GameEndReason: the continue offer follows, or the level's end.
+    void of_game_end(int reason);
+    // Opens the continue dialog on the scene unless it is open already.
+    void of_offer_continue(int reason);
+    // The level timer reached 0; waits while a turn is resolved.
+    void of_time_over();
+    // The win sequence; re-entered after every bonus round.
+    void of_level_passed();
+    // Makes the first cell a bonus special and schedules the rest.
+    void do_finish_succ_step2(std::vector<CellPos> cells);
+    void of_make_bonus_special(int row, int col);
+    // The last finish step of the level (runs once): progress saved, then the level-end flow.
+    void do_finish_end();
+    // Hands over to PanelFinish.
+    void of_start_finish();
+
+    // The idle-hint tick of the scene's one-second timer.
+    void of_timing_hint();
+    // One prize-wheel tool on a cell of the wheel's line; after the line's last cell a clear round.
+    void do_tool_need_ending_wheel_do(int row, int col, int kind, int direction, bool footcloth);
+    // After a continue: ghosts are hammered and low timer bombs get 5 more moves.
+    void of_apply_continue_gift();
+    // A ghost at the cell is knocked off the board.
+    void do_hit_ghost(int row, int col);
+    // Lights the video gift box button of the scene.
+    void of_light_video_box();
+    // Flashes every piece that has a hit waiting; nothing calls it.
+    void of_flash_pending_cells();
+    // A second per-frame entry; nothing calls it.
+    void of_frame_twin(float dt);
 
     // --- Display (boardview/PanelGameDisplay.cpp).
 
@@ -380,6 +433,28 @@ private:
     void of_play_combo_sound();
     void of_refresh_footcloth_goal();
     void of_choose_next_step(int action, float wait);
+
+    // After-fall steps.
+    // The once-per-turn steps in their order; true when one handed the turn on (a clear round or a sequence).
+    bool of_run_once_per_turn_steps();
+    bool of_step_colour_swap();
+    bool of_step_stone_group();
+    bool of_step_stone_block();
+    void of_step_chocolate();
+    // Whether some marked cell (group_marked) would take its hit: the mushrooms' recorded one, or a stone
+    // block's blast. When none would (a broken wind holds them), the marks are dropped.
+    bool of_marked_cells_take_hits(bool block);
+    void of_end_of_turn();
+    // A piece flies from a point of the effect plate onto the cell, which takes its new content on arrival.
+    void of_fly_piece_to(int row, int col, const engine::Vec2& start, const std::string& frame, bool jump);
+    // The cells a prize wheel's line passes, the wheel's own cell first.
+    std::vector<CellPos> of_wheel_line(const CellPos& wheel, int kind, int direction) const;
+
+    // Level-end steps.
+    // Both ways to win (the turn's end and the timer's) enter the bonus phase alike.
+    void of_start_win();
+    void of_bonus_round();
+    void of_end_bonus_round(float wait);
 
     // Fall steps.
     // The content and the sprite of from move into to.

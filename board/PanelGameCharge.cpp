@@ -100,9 +100,6 @@ void set_charge_special(Cell& cell, int color, int tool) {
     }
 }
 
-// The video button is lit by the play aids; until they light it, the box lands on an unlit button.
-void light_video_box(PanelGame& /*board*/) {}
-
 }  // namespace
 
 // --- Charge stones.
@@ -404,7 +401,7 @@ void PanelGame::do_video_active_begin(int row, int col) {
     engine::Node* landing = PUI::of_find_by_name(button, "node_spine_parent");
     const Vec2 to = effect_plate->convertToNodeSpace((landing != nullptr ? landing : button)->convertToWorldSpace(Vec2(0, 0)));
     box->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::JumpTo::create(0.5f, to, 150, 1),
-                                             engine::CallFunc::create([this] { light_video_box(*this); }),
+                                             engine::CallFunc::create([this] { of_light_video_box(); }),
                                              engine::RemoveSelf::create()}));
     g->play_sound(std::string(kSoundFolder) + "sound_gift_get.mp3");
 }

@@ -29,6 +29,7 @@
 #include "meta/Competition.h"
 #include "meta/TrackManager.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -44,6 +45,8 @@ const CellPos kNoTap(-100, -100);
 constexpr double kClockTolerance = 1e-6;
 constexpr int kPauseZOrder = 10;
 constexpr int kParticleZOrder = 1001;
+constexpr std::int64_t kContinueMoves = 5;
+constexpr std::int64_t kContinueSeconds = 21;
 
 void remove_background(engine::Node* node) {
     if (auto* panel = dynamic_cast<engine::Panel*>(node)) {
@@ -209,7 +212,30 @@ void LayerGame::doDialogAction(DialogPub* from, DialogAction action) {
         clock_running = true;
         PUI::of_find_by_name_set_visible(this, PanelGame::kPanelName, true);
         of_pause_minigame(false);
+    } else if (action == DIALOG_ACTION_CONTINUE_DECLINED) {
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { panel_game->do_finish_end(); })}));
+    } else if (action == DIALOG_ACTION_CONTINUED) {
+        of_continue_play();
     }
+}
+
+// The level goes on after a lost turn: a few more moves or seconds, and the board's continue gift.
+void LayerGame::of_continue_play() {
+    PanelGame& board = *panel_game;
+    if (g->moves_total > 0 && g->moves_left <= kContinueMoves - 1) {
+        g->moves_left = kContinueMoves;
+    }
+    if (g->time_total > 0) {
+        g->time_left = std::min(std::max<std::int64_t>(g->time_left, kContinueSeconds), g->time_total);
+        board.time_over_handled = false;
+    }
+    clock_running = true;
+    board.busy = false;
+    board.end_dialog_allowed = true;
+    board.of_apply_continue_gift();
+    panel_down->of_refresh();
+    panel_up->of_refresh();
 }
 
 void LayerGame::do_close(bool to_new_level) {

@@ -109,6 +109,8 @@ private:
     // The start chain: for now play begins at once.
     void of_open_start_dialog();
     void of_go_to_map();
+    // The continue dialog's "continued": more moves or time, and play goes on.
+    void of_continue_play();
     void of_release_all();
     // Pauses (or resumes) the running animations of the story minigame.
     void of_pause_minigame(bool pause);

@@ -113,6 +113,7 @@ TEST_F(PanelGameClearTest, TheMoveCountsItsScoreAndItsTargets) {
 }
 
 TEST_F(PanelGameClearTest, ACascadeAfterTheFallPlaysTheFirstComboSound) {
+    neverShuffle();
     // After the first move row 2 reads 4 5 0 0 0.
     ASSERT_TRUE(openMoves(BoardText::with(kTwoMoves, {2, 4}, "0")));
     swap({0, 2}, {1, 2});

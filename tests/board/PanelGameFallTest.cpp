@@ -100,6 +100,7 @@ TEST_F(PanelGameFallTest, BothGapsOpenAreTakenAtRandom) {
 }
 
 TEST_F(PanelGameFallTest, APieceFallsThroughAPortal) {
+    neverShuffle();
     // (2, 1) is no cell: the piece of (3, 1) reaches (1, 1) through the portal.
     const std::vector<std::string> picture = {"2 3 4", "4 5 0", "0 # 3", "1 1 2", "0 3 1"};
     ASSERT_TRUE(openBoard(BoardText(picture).key("moves_total", "20"),
@@ -114,6 +115,7 @@ TEST_F(PanelGameFallTest, APieceFallsThroughAPortal) {
 }
 
 TEST_F(PanelGameFallTest, APieceSlidesDownBesideAStone) {
+    neverShuffle();
     // (3, 1) is no cell: the gap at (2, 1) takes the piece that comes down column 0 after the first one.
     const std::vector<std::string> picture = {"2 3 4", "4 # 0", "1 1 2", "0 3 1", "3 4 5"};
     ASSERT_TRUE(openBoard(BoardText(picture).key("moves_total", "20")));
@@ -126,6 +128,7 @@ TEST_F(PanelGameFallTest, APieceSlidesDownBesideAStone) {
 }
 
 TEST_F(PanelGameFallTest, PortalsThatLeadIntoEachOtherDoNotBounceAPieceForEver) {
+    neverShuffle();
     const std::vector<std::string> picture = {"2 3 4", "0 5 1", "a a a", "3 a ."};
     ASSERT_NE(openText(BoardText(picture).text(),
                        [](LevelScreen& s) {
@@ -223,6 +226,7 @@ TEST_F(PanelGameFallTest, NothingFallsWhileAnEffectFlies) {
 }
 
 TEST_F(PanelGameFallTest, TheDropAlongRecordedPathsFillsTheBoard) {
+    neverShuffle();
     ASSERT_TRUE(openBoard(BoardText({"1 2 3", "4 5 0", "2 3 4", "0 1 2", "3 4 5"})));
     emptyCell(0, 1, 1);
     emptyCell(1, 1, 1);
@@ -234,6 +238,8 @@ TEST_F(PanelGameFallTest, TheDropAlongRecordedPathsFillsTheBoard) {
     // The empty cell takes the piece of its refill source, two cells up.
     EXPECT_EQ(piece->path, (std::vector<CellPos>{{2, 1}, {0, 1}}));
     ASSERT_TRUE(settle());
+    // The turn has ended at once; the piece still runs down its path.
+    TestDriver::advance(3);
     EXPECT_EQ(piece->getPosition(), board().of_cell_center(0, 1));
 }
 

@@ -18,6 +18,8 @@ using PanelGamePlayTest = BoardPlayTest;
 
 TEST_F(PanelGamePlayTest, ThreeMovesOnTheFirstSampleLevelEachSettleTheBoard) {
     ASSERT_NE(openSample(0), nullptr);
+    // Three moves that do not win the level yet.
+    g->target->need[TARGET_SCORE] = 1000000000;
     std::srand(5);
     ASSERT_TRUE(settle());
     for (int move = 0; move < 3; ++move) {

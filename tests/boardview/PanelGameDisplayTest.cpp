@@ -85,7 +85,11 @@ void clearContent(Cell& cell) {
 class PanelGameDisplayTest : public LevelSceneTest {
 protected:
     // A 9 x 9 level (cells of 112) without targets that a rebuilt piece could fly to.
-    void openBoard() { ASSERT_NE(openText(LevelText(9, 9).key("target_score", "100").text()), nullptr); }
+    // No opening clear round: nothing plays the board while a test draws on it.
+    void openBoard() {
+        g->doclear_first = false;
+        ASSERT_NE(openText(LevelText(9, 9).key("target_score", "100").text()), nullptr);
+    }
 
     Cell& cell(int row, int col) { return g->screen->cell_at(row, col); }
 

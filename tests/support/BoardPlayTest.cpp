@@ -27,6 +27,10 @@ bool BoardPlayTest::openBoard(const BoardText& text, const std::function<void(Le
     return openText(text.text(), edit) != nullptr && settle();
 }
 
+void BoardPlayTest::neverShuffle() {
+    g->level_pack = "100";
+}
+
 void BoardPlayTest::swap(const CellPos& a, const CellPos& b) const {
     engine::TestDriver::drag(cellPoint(a.row, a.col), cellPoint(b.row, b.col));
 }

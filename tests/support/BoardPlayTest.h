@@ -24,6 +24,9 @@ protected:
 
     // Opens the board and lets its first clear round and fall end; false when the board stays busy.
     bool openBoard(const BoardText& text, const std::function<void(LevelScreen&)>& edit = {});
+    // For boards too small to keep a possible move: the level pack that never shuffles leaves the board as
+    // the moves left it. Call before openBoard.
+    static void neverShuffle();
     // A finger from the centre of a to the centre of b.
     void swap(const CellPos& a, const CellPos& b) const;
     static Cell& cell(int row, int col);

@@ -80,6 +80,7 @@ BoardText& BoardText::section(const std::string& name, const std::string& value)
 }
 
 BoardText& BoardText::key(const std::string& name, const std::string& value) {
+    has_target_ = has_target_ || name.rfind("target_", 0) == 0;
     level_.key(name, value);
     return *this;
 }
@@ -109,5 +110,10 @@ std::vector<std::string> BoardText::with(std::vector<std::string> picture, const
 }
 
 std::string BoardText::text() const {
-    return level_.text();
+    if (has_target_) {
+        return level_.text();
+    }
+    // A level without targets is won by its first settle; a board without its own target plays on.
+    LevelText level = level_;
+    return level.key("target_score", kUnreachableScore).text();
 }

@@ -15,9 +15,12 @@
 //   #      no cell
 // Any other token goes to the [symbol] section as it stands: "a" a stone with 1 hit point, "h"
 // chocolate, "w" an empty bottle, "x" goods, "m" a stone_20 block, or a number code.
-// Boards need at least 4 rows and 3 columns.
+// Boards need at least 4 rows and 3 columns. A board that names no target gets an unreachable score target.
 class BoardText {
 public:
+    // The score target of a board that names no target of its own.
+    static constexpr const char* kUnreachableScore = "1000000000";
+
     explicit BoardText(const std::vector<std::string>& picture, int colors = 6);
 
     // A digit layer such as "lock", "oil", "wind", "moveoil" or "footcloth": one character per cell,
@@ -37,4 +40,5 @@ private:
     int rows_;
     int columns_;
     LevelText level_;
+    bool has_target_ = false;  // a "target_..." key was given
 };

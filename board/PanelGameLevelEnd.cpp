@@ -1,0 +1,443 @@
+// PanelGame: the end of a turn and the end of the level. A turn that leaves the targets open counts its
+// timer bombs and lotus down, shuffles a board without a possible move and tests the losing conditions; a
+// lost level offers to continue (or ends at once when no match is left after two shuffles); a won level
+// turns its remaining moves or seconds into line specials that go off round after round, and the last
+// finish step saves the progress and hands over to PanelFinish.
+
+#include "board/PanelGame.h"
+
+#include "board/GameEndReason.h"
+#include "board/MatchRule.h"
+#include "board/SwapAction.h"
+#include "boardview/EffectManager.h"
+#include "boardview/SpriteSymbol.h"
+#include "common/PF.h"
+#include "common/PUI.h"
+#include "engine/Clock.h"
+#include "engine/FadeOut.h"
+#include "engine/MoveTo.h"
+#include "engine/Node.h"
+#include "game/DialogContinue.h"
+#include "game/LayerGame.h"
+#include "game/PanelFinish.h"
+#include "game/PanelUp.h"
+#include "level/Cell.h"
+#include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
+#include "manager/LevelEntry.h"
+#include "manager/LevelList.h"
+#include "manager/PlayerItems.h"
+#include "manager/TovelManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kBombSound = "tovelbraskquorp_sound/sound_tool_bomb.mp3";
+constexpr const char* kTimeOverSound = "tovelbraskquorp_sound/sound_time_over.mp3";
+constexpr const char* kSuccessSound = "tovelbraskquorp_sound/sound_succ.mp3";
+constexpr const char* kCreateSound = "tovelbraskquorp_sound/sound_create.mp3";
+constexpr const char* kContinueDialog = "dialog_continue_csb";
+constexpr int kContinueDepth = 998;
+constexpr int kMaxShuffles = 2;
+constexpr float kShuffleJumpRetry = 0.1f;
+constexpr float kTimeOverRetry = 0.2f;
+constexpr float kBonusStepGap = 0.1f;
+constexpr std::int64_t kBonusSpecialPoints = 2000;
+constexpr std::int64_t kSecondsPerBonus = 3;
+constexpr std::int64_t kPraiseCleared = 60;
+constexpr std::int64_t kPraiseRounds = 4;
+constexpr float kOffScreenX = 3000;
+
+// A lost level costs a life unless unlimited lives run; the lives regenerated so far come first.
+void use_life(PlayerItems& items) {
+    items.of_refresh_life();
+    if (items.unlimited_end < engine::Clock::wholeSeconds()) {
+        items.lives = std::max<std::int64_t>(items.lives - 1, 0);
+    } else {
+        items.lives = std::max<std::int64_t>(items.lives, 0);
+    }
+    items.of_save();
+}
+
+}  // namespace
+
+void PanelGame::of_turn_end() {
+    LevelScreen& screen = *g->screen;
+    ++turns_ended;
+    shuffles_in_row = 0;
+    if (screen.match_rule->of_get_hint_move().empty()) {
+        run_later(1.0f, [this] { do_finish_down_reset_screen_array(false); });
+        return;
+    }
+    if (turns_ended >= 2 && !bugs_climbed) {
+        const std::vector<CellPos> escaping = screen.of_get_bug_escape_positions();
+        if (!escaping.empty()) {
+            if (PanelUp* up = panel_up()) {
+                up->of_play_fail_bug_up(escaping);
+            }
+            of_game_end(GAME_END_BUGS_ESCAPED);
+            return;
+        }
+    }
+    if (moved_this_turn >= 1) {
+        moved_this_turn = 0;
+        of_count_down_timer_bombs();
+    }
+    for (int row = 0; row < of_row_count(); ++row) {
+        for (int col = 0; col < of_column_count(); ++col) {
+            Cell& cell = cell_at(row, col);
+            if (cell.is_lotus() && cell.lotus_open == 1 && cell.hp == 1) {
+                cell.hp = 2;
+                of_init_symbol_single(row, col);
+            }
+        }
+    }
+    screen.of_set_lotus_open();
+    const std::vector<CellPos> exploded = screen.of_get_timer_bomb_zero_positions();
+    if (!exploded.empty()) {
+        of_game_end(GAME_END_TIMER_BOMB);
+        for (const CellPos& bomb : exploded) {
+            effects->of_play_movie_bomb_timer_exp(bomb.row, bomb.col);
+        }
+        g->play_sound(kBombSound);
+        return;
+    }
+    if (g->moves_total >= 1 && g->moves_left <= 0) {
+        of_game_end(GAME_END_NO_MOVES);
+        return;
+    }
+    if (g->time_total >= 1 && g->time_left <= 0) {
+        busy = false;
+        of_time_over();
+        return;
+    }
+    const LevelTarget& target = *g->target;
+    if ((target.turn_cleared > kPraiseCleared || target.turn_rounds >= kPraiseRounds) && layer_game != nullptr) {
+        layer_game->of_play_praise_word();
+    }
+    busy = false;
+}
+
+void PanelGame::do_finish_down_reset_screen_array(bool forced) {
+    if (is_any_symbol_jumping()) {
+        run_later(kShuffleJumpRetry, [this, forced] { do_finish_down_reset_screen_array(forced); });
+        return;
+    }
+    if (g->level_pack == "100") {
+        busy = false;
+        return;
+    }
+    if (!forced) {
+        ++shuffles_in_row;
+    }
+    busy = true;
+    LevelScreen& screen = *g->screen;
+    shuffle_cells = screen.of_get_shuffle_positions();
+    const auto give_up = [this] { run_later(2.0f, [this] { of_game_end(GAME_END_NO_MATCHES); }); };
+    if (shuffle_cells.size() < 2) {
+        give_up();
+        return;
+    }
+    bool exchanged = false;
+    for (std::size_t i = 0; i + 1 < shuffle_cells.size(); i += 2) {
+        const CellPos a = shuffle_cells[i];
+        const CellPos b = shuffle_cells[i + 1];
+        if (!is_inside(a) || !is_inside(b) || !Cell::do_exchange(&cell_at(a.row, a.col), &cell_at(b.row, b.col))) {
+            continue;
+        }
+        std::swap(symbols[a.row][a.col], symbols[b.row][b.col]);
+        for (const CellPos& pos : {a, b}) {
+            if (SpriteSymbol* symbol = symbols[pos.row][pos.col]) {
+                symbol->do_jump(of_cell_center(pos.row, pos.col), 0);
+            }
+        }
+        exchanged = true;
+    }
+    if (!exchanged) {
+        give_up();
+        return;
+    }
+    if (!forced && layer_game != nullptr) {
+        layer_game->of_play_word_shuffling();
+    }
+    if (screen.match_rule->do_clear_matches() >= 1) {
+        run_later(1.5f, [this] { do_clear(SWAP_PLAIN); });
+    } else if (!screen.match_rule->of_get_hint_move().empty()) {
+        run_later(1.0f, [this] { of_shuffle_end(); });
+    } else if (shuffles_in_row >= kMaxShuffles) {
+        give_up();
+    } else {
+        run_later(3.0f, [this] { do_finish_down_reset_screen_array(false); });
+    }
+}
+
+void PanelGame::of_shuffle_end() {
+    if (is_any_symbol_jumping()) {
+        run_later(kShuffleJumpRetry, [this] { of_shuffle_end(); });
+        return;
+    }
+    of_snap_symbols();
+    g->screen->match_rule->do_clear_matches();
+    run_later(0.1f, [this] { do_clear(SWAP_PLAIN); });
+}
+
+void PanelGame::of_snap_symbols() {
+    if (any_symbol([](const SpriteSymbol& symbol) { return symbol.moving || symbol.jumping; })) {
+        return;
+    }
+    for (int row = 0; row < of_row_count(); ++row) {
+        for (int col = 0; col < of_column_count(); ++col) {
+            SpriteSymbol* symbol = symbols[row][col];
+            const engine::Vec2 centre = of_cell_center(row, col);
+            if (symbol != nullptr && symbol->getPosition().distance(centre) > 0.01f) {
+                symbol->setPosition(centre);
+            }
+        }
+    }
+}
+
+bool PanelGame::is_any_symbol_jumping() const {
+    return any_symbol([](const SpriteSymbol& symbol) { return symbol.jumping; });
+}
+
+void PanelGame::of_game_end(int reason) {
+    if (!end_dialog_allowed) {
+        return;
+    }
+    end_dialog_allowed = false;
+    if (layer_game != nullptr) {
+        switch (reason) {
+        case GAME_END_NO_MOVES: layer_game->of_play_word_nomoremove(); break;
+        case GAME_END_TIME_OUT: layer_game->of_play_word_outoftime(); break;
+        case GAME_END_NO_MATCHES: layer_game->of_play_word_nomorematch(); break;
+        case GAME_END_TIMER_BOMB: layer_game->of_play_word_none(); break;
+        default: break;
+        }
+    }
+    if (reason != GAME_END_BUGS_ESCAPED) {
+        if (PanelUp* up = panel_up()) {
+            up->of_play_girl_nervous();
+        }
+    }
+    ++g->fail_count;
+    PF::write_string(TovelManager::kFailCountKey, std::to_string(g->fail_count));
+    if (reason == GAME_END_NO_MATCHES || reason > GAME_END_BUGS_ESCAPED) {
+        run_later(3.0f, [this] { do_finish_end(); });
+    } else {
+        run_later(1.0f, [this, reason] { of_offer_continue(reason); });
+    }
+}
+
+void PanelGame::of_offer_continue(int reason) {
+    if (layer_game == nullptr || PUI::of_find_by_name(layer_game, kContinueDialog) != nullptr) {
+        return;
+    }
+    const char* fail_text = reason == GAME_END_TIME_OUT       ? "fail_time_out"
+                            : reason == GAME_END_BUGS_ESCAPED ? "fail_bug_escape"
+                                                              : "fail_moves_out";
+    ++g->continues_used;
+    g->hand_over = fail_text;
+    DialogContinue::make(layer_game, kContinueDepth, layer_game);
+}
+
+void PanelGame::of_time_over() {
+    if (busy) {
+        // A chain that has won the level leads into the bonus phase, which keeps the board busy to its end.
+        if (!time_over_handled && !passed) {
+            run_later(kTimeOverRetry, [this] { of_time_over(); });
+        }
+        return;
+    }
+    if (time_over_handled) {
+        return;
+    }
+    time_over_handled = true;
+    if (passed) {
+        return;
+    }
+    g->play_sound(kTimeOverSound);
+    if (g->target->is_passed()) {
+        of_start_win();
+    } else {
+        of_game_end(GAME_END_TIME_OUT);
+    }
+}
+
+void PanelGame::of_start_win() {
+    passed = true;
+    g->plain_refill = true;
+    g->pause_snapshot = g->moves_total > 0 ? g->moves_left : g->time_left;
+    g->target->bonus_cascades = 0;
+    of_level_passed();
+}
+
+void PanelGame::of_level_passed() {
+    if (layer_game != nullptr) {
+        layer_game->clock_running = false;
+    }
+    LevelTarget& target = *g->target;
+    if (target.level_target_type == 2) {
+        // A story level ends with its story; the bonus phase is not played.
+        if (!bonus_started) {
+            bonus_started = true;
+            of_play_story_prop();
+        }
+        return;
+    }
+    if (!bonus_started || !win_shown) {
+        PanelUp* up = panel_up();
+        if (up != nullptr) {
+            up->of_play_girl_win();
+        }
+        bonus_started = true;
+        const float delay = up != nullptr ? up->of_get_win_delay() : 0;
+        if (!win_shown) {
+            win_shown = true;
+            run_later(delay, [this] {
+                if (layer_game != nullptr) {
+                    layer_game->of_play_win_complete();
+                }
+            });
+        }
+        run_later(delay + 2.5f, [this] { of_level_passed(); });
+        target.turn_rounds = 0;
+        return;
+    }
+    of_bonus_round();
+}
+
+void PanelGame::of_bonus_round() {
+    LevelScreen& screen = *g->screen;
+    if (g->first_try) {
+        if (PanelUp* up = panel_up()) {
+            up->of_show_coin_award();
+        }
+    }
+    screen.color_count = 6;
+    for (const CellPos& special : screen.of_get_special_positions()) {
+        cell_at(special.row, special.col).blasted_once = true;
+        of_init_symbol_single(special.row, special.col);
+    }
+    const bool moves_remain = g->moves_total >= 1 && g->moves_left >= 1;
+    const bool time_remains = g->time_total >= 1 && g->time_left >= 1;
+    if (moves_remain || time_remains) {
+        const std::int64_t count =
+            moves_remain ? g->moves_left : (g->time_left + kSecondsPerBonus - 1) / kSecondsPerBonus;
+        std::vector<CellPos> cells = screen.of_get_finish_succ_tool_create(static_cast<int>(count));
+        if (!cells.empty()) {
+            do_finish_succ_step2(std::move(cells));
+            return;
+        }
+        g->moves_left = 0;
+        if (PanelUp* up = panel_up()) {
+            up->of_refresh();
+        }
+    }
+    of_end_bonus_round(0.5f);
+}
+
+// The specials made so far go off in a clear round; with nothing left to go off the level finishes.
+void PanelGame::of_end_bonus_round(float wait) {
+    if (g->screen->match_rule->do_clear_matches() < 1) {
+        run_later(0.01f, [this] { do_finish_end(); });
+    } else {
+        run_later(wait, [this] { do_clear(SWAP_PLAIN); });
+    }
+}
+
+void PanelGame::do_finish_succ_step2(std::vector<CellPos> cells) {
+    if (layer_game != nullptr && layer_game->bonus_skipped) {
+        return;
+    }
+    if (!cells.empty()) {
+        const CellPos first = cells.front();
+        if (is_inside(first)) {
+            of_make_bonus_special(first.row, first.col);
+        }
+        cells.erase(cells.begin());
+        if (!cells.empty()) {
+            run_later(kBonusStepGap, [this, rest = std::move(cells)] { do_finish_succ_step2(rest); });
+            return;
+        }
+    }
+    g->moves_left = 0;
+    g->time_left = 0;
+    if (PanelUp* up = panel_up()) {
+        up->of_refresh();
+    }
+    g->target->bonus_cascades = 0;
+    g->target->turn_rounds = 0;
+    of_end_bonus_round(0.6f);
+}
+
+void PanelGame::of_make_bonus_special(int row, int col) {
+    if (!is_inside(row, col) || !cell_at(row, col).is_plain()) {
+        return;
+    }
+    Cell& cell = cell_at(row, col);
+    cell.tool = std::rand() % 2 == 0 ? TOOL_ROW : TOOL_COL;
+    cell.blasted_once = true;
+    g->target->of_add_score(kBonusSpecialPoints);
+    effects->of_play_score(CellPos(row, col), kBonusSpecialPoints, 0);
+    of_init_symbol_single(row, col);
+    effects->of_play_movie_tool_create(row, col);
+    if (g->moves_left > 0) {
+        --g->moves_left;
+    }
+    if (g->time_left > 0) {
+        g->time_left -= std::min(kSecondsPerBonus, g->time_left);
+    }
+    if (PanelUp* up = panel_up()) {
+        up->of_refresh();
+    }
+    g->play_sound(kCreateSound);
+}
+
+void PanelGame::do_finish_end() {
+    if (finish_started) {
+        return;
+    }
+    finish_started = true;
+    LevelTarget& target = *g->target;
+    if (!target.is_passed()) {
+        if (g->items != nullptr) {
+            use_life(*g->items);
+        }
+        of_start_finish();
+        return;
+    }
+    target.stars = std::max<std::int64_t>(target.stars, 1);
+    g->of_open_next_level();
+    if (LevelList* list = g->level_list) {
+        const std::int64_t index = g->level - 1;
+        if (index >= 0 && index < static_cast<std::int64_t>(list->entries.size())) {
+            LevelEntry& entry = list->entries[static_cast<std::size_t>(index)];
+            entry.stars = std::max(entry.stars, target.stars);
+            entry.best_score = std::max(entry.best_score, target.best_score);
+        }
+        list->of_save_progress();
+    }
+    g->play_sound(kSuccessSound);
+    float wait = 3.0f;
+    if (layer_game != nullptr && layer_game->bonus_skipped) {
+        panel_node->runAction(engine::FadeOut::create(1.0f));
+        wait = 0.8f;
+    } else if (layer_game != nullptr) {
+        layer_game->of_play_win_logo();
+    }
+    run_later(wait, [this] { of_start_finish(); });
+}
+
+void PanelGame::of_start_finish() {
+    panel_node->runAction(engine::MoveTo::create(0.1f, engine::Vec2(kOffScreenX, panel_node->getPositionY())));
+    if (layer_game == nullptr) {
+        return;
+    }
+    PUI::of_find_by_name_set_visible(layer_game, "node_story_container", false);
+    PUI::of_find_by_name_set_visible(layer_game, "sp_background_finishing", true);
+    layer_game->panel_finish = std::make_unique<PanelFinish>(layer_game);
+}

@@ -1,0 +1,264 @@
+#include "board/PanelGame.h"
+
+#include "board/GameEndReason.h"
+#include "common/DialogAction.h"
+#include "common/PF.h"
+#include "engine/TestDriver.h"
+#include "game/LayerGame.h"
+#include "game/PanelFinish.h"
+#include "level/Cell.h"
+#include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
+#include "manager/LevelEntry.h"
+#include "manager/LevelList.h"
+#include "manager/PlayerItems.h"
+#include "manager/TovelManager.h"
+
+#include "tests/support/BoardPlayTest.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::TestDriver;
+
+constexpr const char* kContinueDialog = "dialog_continue_csb";
+constexpr const char* kTimeOverSound = "tovelbraskquorp_sound/sound_time_over.mp3";
+
+class PanelGameLevelEndTest : public BoardPlayTest {
+protected:
+    bool openTwoMoves(const std::string& moves = "20") {
+        return openBoard(BoardText(kTwoMoves).key("moves_total", moves));
+    }
+
+    // Plays on until the level-end flow is made; false when it is not made within that much play.
+    bool playToFinish(double seconds = 60) {
+        for (double played = 0; layer->panel_finish == nullptr && played < seconds; played += TestDriver::kFrame) {
+            TestDriver::step();
+        }
+        return layer->panel_finish != nullptr;
+    }
+
+    // The level becomes a timed one with that many seconds left.
+    static void timeLeft(std::int64_t seconds) {
+        g->moves_total = 0;
+        g->moves_left = 0;
+        g->time_total = 60;
+        g->time_left = seconds;
+    }
+
+    // The timer ran out while a chain was resolved.
+    void timeOverDuringAChain() {
+        timeLeft(0);
+        board().busy = true;
+        board().of_time_over();
+    }
+
+    static void meetTargets() {
+        for (const TargetItem& row : g->target->of_get_target_list()) {
+            *row.done = *row.need;
+        }
+    }
+
+    static void makeGhost(Cell& c) {
+        c.symbol = SYMBOL_MOVE_STONE;
+        c.move_type = MOVE_GHOST;
+        c.move_hp = 1;
+    }
+};
+
+TEST_F(PanelGameLevelEndTest, TheShuffleTriesTwiceAndThenTheLevelEndsWithoutAnOffer) {
+    // Two pieces among stones can never make a match, however they are shuffled.
+    const std::vector<std::string> picture = {"a a a", "a 0 a", "a a a", "a 1 a"};
+    const std::int64_t lives = g->items->lives;
+    ASSERT_NE(openText(BoardText(picture).key("moves_total", "20").text()), nullptr);
+    TestDriver::advance(5);
+    EXPECT_EQ(board().shuffles_in_row, 2);
+    EXPECT_EQ(layer->panel_finish, nullptr);
+    ASSERT_TRUE(playToFinish(15));
+    EXPECT_FALSE(layer->panel_finish->passed);
+    EXPECT_EQ(TestDriver::find(kContinueDialog), nullptr);
+    EXPECT_FALSE(board().end_dialog_allowed);
+    EXPECT_EQ(PF::read_string(TovelManager::kFailCountKey), std::to_string(g->fail_count));
+    EXPECT_EQ(g->items->lives, lives - 1);
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void(PanelGame&)> setup;
+    const char* fail_text;
+};
+
+TEST_F(PanelGameLevelEndTest, EachLossOffersToContinueWithItsReason) {
+    const EndCase cases[] = {
+        {"no moves left", [](PanelGame&) { g->moves_left = 0; }, "fail_moves_out"},
+        {"out of time", [](PanelGame&) { timeLeft(0); }, "fail_time_out"},
+        {"a timer bomb reaches 0",
+         [](PanelGame& board) {
+             Cell& bomb = g->screen->cell_at(2, 2);
+             bomb.tool = TOOL_TIMER_BOMB;
+             bomb.timer_count = 1;
+             bomb.timer_hold = false;
+             board.moved_this_turn = 1;
+         },
+         "fail_moves_out"},
+        {"a ghost at the top escapes from the second turn end on",
+         [](PanelGame& board) {
+             makeGhost(g->screen->cell_at(4, 0));
+             board.turns_ended = 1;
+             board.bugs_climbed = false;
+         },
+         "fail_bug_escape"},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openTwoMoves());
+        const std::int32_t fails = g->fail_count;
+        c.setup(board());
+        board().busy = true;
+        board().of_turn_end();
+        EXPECT_FALSE(board().end_dialog_allowed);
+        EXPECT_EQ(g->fail_count, fails + 1);
+        EXPECT_EQ(TestDriver::find(kContinueDialog), nullptr);
+        TestDriver::advance(1.1);
+        EXPECT_NE(TestDriver::find(kContinueDialog), nullptr);
+        EXPECT_EQ(g->hand_over, c.fail_text);
+        EXPECT_EQ(g->continues_used, 1);
+        // A second loss before the scene allows it again opens nothing more.
+        board().of_game_end(GAME_END_NO_MOVES);
+        EXPECT_EQ(g->fail_count, fails + 1);
+    }
+}
+
+TEST_F(PanelGameLevelEndTest, DecliningTheOfferEndsTheLevelAndCostsALife) {
+    ASSERT_TRUE(openTwoMoves());
+    const std::int64_t lives = g->items->lives;
+    g->moves_left = 0;
+    board().busy = true;
+    board().of_turn_end();
+    TestDriver::advance(1.1);
+    engine::Node* dialog = TestDriver::find(kContinueDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(TestDriver::click(TestDriver::find(dialog, "button_close")));
+    ASSERT_TRUE(playToFinish(5));
+    EXPECT_FALSE(layer->panel_finish->passed);
+    EXPECT_EQ(g->items->lives, lives - 1);
+    EXPECT_TRUE(board().finish_started);
+}
+
+TEST_F(PanelGameLevelEndTest, ContinuingGivesMovesBackAndAllowsTheNextOffer) {
+    ASSERT_TRUE(openTwoMoves());
+    g->moves_left = 0;
+    board().busy = true;
+    board().of_turn_end();
+    layer->clock_running = false;
+    layer->doDialogAction(nullptr, DIALOG_ACTION_CONTINUED);
+    EXPECT_EQ(g->moves_left, 5);
+    EXPECT_FALSE(board().busy);
+    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_TRUE(layer->clock_running);
+}
+
+TEST_F(PanelGameLevelEndTest, AWonLevelTurnsItsMovesIntoSpecialsAndSavesTheProgress) {
+    // The first move lines up three 1s: the target is met with 9 moves left.
+    ASSERT_TRUE(openBoard(BoardText(kTwoMoves).key("moves_total", "10").key("target_s1", "3")));
+    swap({0, 2}, {1, 2});
+    bool specials_seen = false;
+    std::int64_t score_after_move = -1;
+    for (double played = 0; layer->panel_finish == nullptr && played < 60; played += TestDriver::kFrame) {
+        TestDriver::step();
+        if (board().passed && score_after_move < 0) {
+            score_after_move = g->target->score();
+        }
+        for (const auto& row : g->screen->cells) {
+            for (const auto& c : row) {
+                specials_seen = specials_seen || ((c->tool == TOOL_ROW || c->tool == TOOL_COL) && c->blasted_once);
+            }
+        }
+    }
+    ASSERT_NE(layer->panel_finish, nullptr);
+    EXPECT_TRUE(layer->panel_finish->passed);
+    EXPECT_TRUE(specials_seen);
+    EXPECT_EQ(g->moves_left, 0);
+    EXPECT_GE(g->target->score(), score_after_move + 9 * 2000);
+    EXPECT_TRUE(g->plain_refill);
+    const LevelEntry& entry = g->level_list->entries[0];
+    EXPECT_GE(entry.stars, 1);
+    EXPECT_EQ(entry.best_score, g->target->best_score);
+    EXPECT_TRUE(g->level_list->entries[1].open);
+}
+
+struct WinPathCase {
+    const char* name;
+    std::function<void(PanelGame&)> win;
+};
+
+TEST_F(PanelGameLevelEndTest, TheTimerAndTheTurnEndEnterTheBonusPhaseAlike) {
+    const WinPathCase cases[] = {
+        {"the timer runs out with the targets met", [](PanelGame& board) { board.of_time_over(); }},
+        {"the turn ends with the targets met",
+         [](PanelGame& board) {
+             board.busy = true;
+             board.of_turn_step();
+         }},
+    };
+    for (const WinPathCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openTwoMoves());
+        timeLeft(7);
+        g->plain_refill = false;
+        g->target->bonus_cascades = 3;
+        meetTargets();
+        c.win(board());
+        EXPECT_TRUE(board().passed);
+        EXPECT_TRUE(board().bonus_started);
+        EXPECT_TRUE(g->plain_refill);
+        EXPECT_EQ(g->pause_snapshot, 7);
+        EXPECT_EQ(g->target->bonus_cascades, 0);
+        EXPECT_FALSE(layer->clock_running);
+    }
+}
+
+TEST_F(PanelGameLevelEndTest, EachBonusSpecialOfATimedLevelTakesThreeSeconds) {
+    ASSERT_TRUE(openTwoMoves());
+    timeLeft(10);
+    const std::vector<std::int64_t> left = {7, 4, 1, 0};
+    const CellPos cells[] = {{0, 0}, {0, 1}, {2, 0}, {4, 4}};
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::int64_t score = g->target->score();
+        board().of_make_bonus_special(cells[i].row, cells[i].col);
+        EXPECT_EQ(g->time_left, left[i]);
+        EXPECT_EQ(g->target->score(), score + 2000);
+        EXPECT_TRUE(cell(cells[i].row, cells[i].col).blasted_once);
+    }
+}
+
+TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
+    ASSERT_TRUE(openTwoMoves());
+    timeOverDuringAChain();
+    TestDriver::advance(0.5);
+    EXPECT_FALSE(board().time_over_handled);
+    EXPECT_TRUE(board().end_dialog_allowed);
+    board().busy = false;
+    TestDriver::advance(0.25);
+    EXPECT_TRUE(board().time_over_handled);
+    EXPECT_FALSE(board().end_dialog_allowed);
+    const std::int32_t fails = g->fail_count;
+    board().of_time_over();
+    EXPECT_EQ(g->fail_count, fails);
+}
+
+TEST_F(PanelGameLevelEndTest, ATimerThatRunsOutDuringAWinningChainLeavesTheWinAlone) {
+    ASSERT_TRUE(openTwoMoves());
+    timeOverDuringAChain();
+    meetTargets();
+    board().of_turn_step();
+    TestDriver::advance(1);
+    EXPECT_TRUE(board().passed);
+    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_EQ(soundsPlayed(kTimeOverSound), 0);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// Plays one level of the current pack without a window, by touches alone: each move is the drag between two
+// cell centres that the board's own hint suggests (or the next of a given list), and the director steps at
+// 1/60 s of engine time as fast as the machine allows, until the game itself says the level is won or lost.
+
+#include "level/CellPos.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class LayerGame;
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+// How a played level ended.
+enum class AutoplayResult {
+    NotStarted,  // the level could not be started
+    Won,
+    Lost,
+    Unfinished,  // neither won nor lost within the move or engine-time limit
+};
+
+// A move: the two cells the finger drags between.
+using AutoplayMove = std::pair<CellPos, CellPos>;
+
+struct AutoplayDef {
+    int level_index = 0;     // 0-based in the pack
+    unsigned seed = 1;       // srand, right before the level starts
+    int max_moves = 500;     // more moves than this: unfinished
+    double max_seconds = 600;  // engine seconds
+    bool record_boards = false;  // keep the board text after each move
+    // Moves to play in order; when it runs out (or is empty) the hint moves are played.
+    std::vector<AutoplayMove> moves;
+    // Stops after this many moves (0: play to the level's end); the result is then Unfinished.
+    int stop_after = 0;
+    // Called after each settled move with its number (from 1) and the running scene.
+    std::function<void(int move, engine::Scene* scene)> on_move;
+};
+
+struct AutoplayReport {
+    AutoplayResult result = AutoplayResult::NotStarted;
+    int moves = 0;
+    std::int64_t score = 0;
+    std::int64_t stars = 0;
+    double engine_seconds = 0;
+    std::vector<AutoplayMove> played;
+    std::vector<std::string> boards;  // with record_boards: the board after each move
+    std::string final_board;
+    std::string targets;  // "done/need" of each target row, comma separated
+    std::uint64_t hash = 0;  // of the final board, score, moves left and targets
+
+    // One line that a change of play alters: level, seed, moves, result, score, stars, targets, hash.
+    std::string golden(int level_index, unsigned seed) const;
+};
+
+const char* autoplay_result_name(AutoplayResult result);
+
+class HeadlessPlayer {
+public:
+    // Starts a fresh engine and a fresh game manager on a new writable directory.
+    HeadlessPlayer();
+    // Ends every scene, frees the manager and removes the writable directory.
+    ~HeadlessPlayer();
+    HeadlessPlayer(const HeadlessPlayer&) = delete;
+    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+
+    // Starts the level and plays it to its end or to a limit.
+    AutoplayReport play(const AutoplayDef& def);
+
+    engine::Scene* scene() const { return scene_; }
+    LayerGame* layer() const { return layer_; }
+
+    // The board as text, top row first: a colour digit with a special letter, "." empty, "#" no cell,
+    // other letters for the other contents.
+    static std::string board_text();
+
+private:
+    bool open_level(const AutoplayDef& def);
+    // Steps until the board takes a move or the level has ended; false at the time limit.
+    bool wait_for_turn(double until);
+    bool has_ended() const;
+    // Declines an open continue offer, as the player's close button does; true when one was open.
+    bool decline_continue();
+    void drag(const AutoplayMove& move);
+    void finish_report(AutoplayReport& report) const;
+
+    std::string writable_;
+    std::string previous_writable_;
+    engine::Scene* scene_ = nullptr;
+    LayerGame* layer_ = nullptr;
+};
