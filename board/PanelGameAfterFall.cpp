@@ -170,14 +170,7 @@ bool PanelGame::of_run_once_per_turn_steps() {
         hand_back(kFlightWait);
         return true;
     }
-    bool uncovered = false;
-    for (int row = 0; row < of_row_count(); ++row) {
-        for (int col = 0; col < of_column_count(); ++col) {
-            uncovered = of_covering_check_and_clear_single(row, col) || uncovered;
-        }
-    }
-    if (uncovered) {
-        of_refill_uncovered();
+    if (do_clear_coverings()) {
         hand_back(kCoveringWait);
         return true;
     }

@@ -62,8 +62,22 @@ protected:
         return found;
     }
 
-    // A board with no plain piece: every cell a stone.
-    static std::vector<std::string> stones() { return std::vector<std::string>(5, "a a a a a"); }
+    // A board with no plain piece: every cell a stone but a row line at the top left, which keeps a move
+    // (a tap) so that the turn ends without a shuffle.
+    static std::vector<std::string> stones() {
+        return BoardText::with(std::vector<std::string>(5, "a a a a a"), {4, 0}, "2r");
+    }
+
+    // Steps frames until the running chain has ended and the fall has begun.
+    bool untilChainEnd() const {
+        for (double played = 0; played < 10; played += TestDriver::kFrame) {
+            if (board().fall_active) {
+                return true;
+            }
+            TestDriver::step();
+        }
+        return false;
+    }
 };
 
 TEST_F(PanelGameChargeTest, AChargeStoneOnePieceShortFillsAndFiresItsRow) {
@@ -79,9 +93,12 @@ TEST_F(PanelGameChargeTest, AChargeStoneOnePieceShortFillsAndFiresItsRow) {
     EXPECT_EQ(cell(4, 4).symbol, SYMBOL_SPACE);
     // The rest of the top row is still there until the stone's row effect.
     EXPECT_EQ(colours().substr(0, 4), "2345");
-    ASSERT_TRUE(settle());
-    // Three 1s and the four pieces of the top row.
+    // The row effect goes off 2.8 s after the stone fired; its round clears the top row.
+    TestDriver::advance(1.8);
+    EXPECT_EQ(colours().substr(0, 5), ".....");
+    // Three 1s and the four pieces of the top row; the refill may cascade after this.
     EXPECT_EQ(g->target->turn_cleared, 7);
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(cell(4, 4).symbol == SYMBOL_STONE && cell(4, 4).stone_type == STONE_CHARGE);
     EXPECT_EQ(emptyCells(), 0);
 }
@@ -175,6 +192,8 @@ TEST_F(PanelGameChargeTest, ASpecialMadeByAMatchChargesTheMeter) {
     g->items->charge_now = 0;
     swap({0, 2}, {1, 2});
     ASSERT_TRUE(settle());
+    // The charge flies for a second; the turn may end before it arrives.
+    TestDriver::advance(1.5);
     EXPECT_EQ(g->items->charge_now, 16);
 }
 
@@ -185,11 +204,13 @@ TEST_F(PanelGameChargeTest, AFullMeterReleasesOneFillPerChainEnd) {
     items.charge_tool = TOOL_SAME;
     items.charge_color = SYMBOL_HOLDER;
     items.charge_now = 300;
-    for (const int left : {150, 0}) {
-        board().do_clear(1);
-        ASSERT_TRUE(settle());
-        EXPECT_EQ(items.charge_now, left);
-    }
+    board().do_clear(1);
+    ASSERT_TRUE(untilChainEnd());
+    EXPECT_EQ(items.charge_now, 150);
+    EXPECT_EQ(cellsWithTool(TOOL_SAME), 1);
+    // The meter is still full after the fall, so the turn hands back to a chain that releases the rest.
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(items.charge_now, 0);
     EXPECT_EQ(cellsWithTool(TOOL_SAME), 2);
     board().do_clear(1);
     ASSERT_TRUE(settle());

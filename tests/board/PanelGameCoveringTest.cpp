@@ -37,10 +37,11 @@ TEST_F(PanelGameCoveringTest, ACoveringCollectsItsColourComesOffAndGivesBackWhat
     ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,3")));
     EXPECT_TRUE(cell(4, 4).covered == 1 && cell(4, 4).symbol == SYMBOL_STONE);
     swap({0, 2}, {1, 2});
-    ASSERT_TRUE(settle());
+    // The move's three 1s fill it; it stays on until the check at the turn's end.
+    TestDriver::advance(0.5);
     EXPECT_EQ(cell(3, 3).covering_need, 0);
-    // The check of the turn's end takes it off.
-    EXPECT_TRUE(board().do_clear_coverings());
+    EXPECT_EQ(cell(3, 3).covered, 1);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(board().covering_nodes[3][3], nullptr);
     EXPECT_EQ(soundsPlayed(kCoveringOffSound), 1);
     for (const auto& [pos, colour] : std::vector<std::pair<CellPos, int>>{{{3, 3}, 1}, {{3, 4}, 2}, {{4, 3}, 5}, {{4, 4}, 0}}) {
