@@ -19,8 +19,14 @@ namespace {
 
 constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
 
-// The sheets the home screen preloads while it shows its loading bar.
-void preloadSheets() {
+LayerGame* runningLevel() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
+}
+
+}  // namespace
+
+void DesktopGame::preloadSheets() {
     const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
     for (const std::string& sheet : PF::spilt(PF::key_format(list, "picture"), "\n")) {
         if (!sheet.empty()) {
@@ -28,13 +34,6 @@ void preloadSheets() {
         }
     }
 }
-
-LayerGame* runningLevel() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
-}
-
-}  // namespace
 
 std::string DesktopGame::defaultSaveFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {

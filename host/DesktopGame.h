@@ -15,6 +15,9 @@ public:
     // "$XDG_DATA_HOME/tovel/", else "$HOME/.local/share/tovel/", else "tovel_save/" here.
     static std::string defaultSaveFolder();
 
+    // The sprite sheets the home screen preloads while it shows its loading bar.
+    static void preloadSheets();
+
     // Prepares everything a level needs; the visible size must already be set. The folder is created.
     // False when it cannot be.
     bool start(const std::string& save_folder);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -21,14 +23,21 @@ double secondsSince(std::uint64_t start) {
 }  // namespace
 
 bool WindowHost::isDisplayAvailable() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        return true;
+    const bool was_started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    const bool asked_for = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!was_started && !asked_for && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        return false;  // a terminal or CI: not even worth SDL's probing
     }
-    const bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (available) {
+    if (!was_started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    // Without a display SDL falls back on drivers that show nothing; they count only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows_nothing = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (!was_started) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    return available;
+    return !shows_nothing || asked_for;
 }
 
 WindowHost::WindowHost() : WindowHost(Settings()) {}

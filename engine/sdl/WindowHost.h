@@ -29,7 +29,8 @@ public:
         double longest_step = 0.25;
     };
 
-    // Whether a window can be opened here: SDL's video part starts.
+    // Whether a window can be seen here: SDL's video part starts on a real display, or on the driver that
+    // SDL_VIDEODRIVER names.
     static bool isDisplayAvailable();
 
     WindowHost();
