@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "game/LayerGame.h"
+#include "game/PanelFinish.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
 #include "platform/DesktopVornePub.h"
@@ -68,6 +69,7 @@ bool DesktopGame::openNextLevel() {
 }
 
 bool DesktopGame::openLevel(int index) {
+    ended_at_ = -1;
     if (g->of_start(index) != 1) {
         return false;
     }
@@ -85,7 +87,11 @@ bool DesktopGame::openLevel(int index) {
 }
 
 void DesktopGame::watch() {
-    if (levelClosed()) {
+    if (levelEnded() && ended_at_ < 0) {
+        ended_at_ = engine::Clock::now();
+    }
+    const bool result_seen = ended_at_ >= 0 && engine::Clock::now() - ended_at_ >= kResultPause;
+    if (levelClosed() || result_seen) {
         openNextLevel();
     }
 }
@@ -99,4 +105,9 @@ bool DesktopGame::levelClosed() const {
     const LayerGame* level = runningLevel();
     // A level scene that left for the map has released its board and emptied itself.
     return level != nullptr && level->panel_game == nullptr && level->getChildren().empty();
+}
+
+bool DesktopGame::levelEnded() const {
+    const LayerGame* level = runningLevel();
+    return level != nullptr && level->panel_finish != nullptr;
 }

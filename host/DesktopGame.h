@@ -1,8 +1,8 @@
 #pragma once
 // The game as the desktop runs it, in the place of the phone app's activity: the save folder, the Java
 // side's stand-in, the clock, the manager and the sprite sheets the loading screen would preload, then one
-// level scene after another (there is no level map to go back to, so a level that closes opens the next
-// one to play).
+// level scene after another (there is no level map to go back to, so a level that ends opens the next one
+// to play).
 
 #include <string>
 
@@ -26,12 +26,18 @@ public:
     bool openNextLevel();
     // Runs the scene of the level at that 0-based index of the pack; false when it could not start.
     bool openLevel(int index);
-    // Once a frame: when the level scene has closed (it left for the map), the next level opens.
+    // Once a frame: when the level scene has closed (it left for the map), or a few seconds after its level
+    // has ended (there are no result dialogs yet), the next level to play opens.
     void watch();
 
     // The level scene in play, or null.
     static engine::Scene* levelScene();
 
 private:
+    static constexpr double kResultPause = 3;
+
     bool levelClosed() const;
+    bool levelEnded() const;
+
+    double ended_at_ = -1;  // engine time at which the running level was seen ended; -1 while it plays
 };
