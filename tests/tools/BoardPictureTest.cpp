@@ -4,10 +4,7 @@
 #include "tools/art/Palette.h"
 
 #include "board/PanelGame.h"
-#include "common/PF.h"
-#include "engine/FileUtils.h"
 #include "engine/SoftwareBackEnd.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -23,16 +20,6 @@
 namespace {
 
 constexpr float kScale = 0.5f;  // a 540 x 960 picture of the 1080 x 1920 screen
-
-void loadBoardSheets() {
-    const std::string list =
-        engine::FileUtils::instance().getStringFromFile("config/apple_resource_loading_file_list");
-    for (const std::string& sheet : PF::spilt(PF::key_format(list, "picture"), "\n")) {
-        if (!sheet.empty()) {
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist");
-        }
-    }
-}
 
 float distance(const engine::Color4B& pixel, const engine::Color4F& colour) {
     const float dr = pixel.r / 255.0f - colour.r;
@@ -62,7 +49,7 @@ class BoardPictureTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        loadBoardSheets();
+        loadPreloadedSheets();
     }
 };
 

@@ -1,11 +1,8 @@
 #include "tools/art/BoardArt.h"
 
-#include "common/PF.h"
 #include "common/PUI.h"
-#include "engine/FileUtils.h"
 #include "engine/MissingAssets.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
 #include "game/DialogContinue.h"
 #include "game/DialogPause.h"
@@ -23,19 +20,6 @@ namespace {
 
 using engine::MissingAssets;
 using engine::TestDriver;
-
-constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
-
-std::vector<std::string> preloadedSheets() {
-    const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
-    std::vector<std::string> sheets;
-    for (const std::string& line : PF::spilt(PF::key_format(list, "picture"), "\n")) {
-        if (!line.empty()) {
-            sheets.push_back(line);
-        }
-    }
-    return sheets;
-}
 
 // Files the scene asked for and did not get: a picture shows as the placeholder, a particle file emits
 // nothing.
@@ -55,10 +39,7 @@ class LevelSceneArtTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        // As the loading screen does before any level.
-        for (const std::string& sheet : preloadedSheets()) {
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist");
-        }
+        loadPreloadedSheets();  // as the loading screen does before any level
         MissingAssets::instance().clear();
     }
 };
