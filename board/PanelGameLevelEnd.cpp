@@ -13,7 +13,6 @@
 #include "boardview/SpriteSymbol.h"
 #include "common/PF.h"
 #include "common/PUI.h"
-#include "engine/Clock.h"
 #include "engine/FadeOut.h"
 #include "engine/MoveTo.h"
 #include "engine/Node.h"
@@ -51,17 +50,6 @@ constexpr std::int64_t kSecondsPerBonus = 3;
 constexpr std::int64_t kPraiseCleared = 60;
 constexpr std::int64_t kPraiseRounds = 4;
 constexpr float kOffScreenX = 3000;
-
-// A lost level costs a life unless unlimited lives run; the lives regenerated so far come first.
-void use_life(PlayerItems& items) {
-    items.of_refresh_life();
-    if (items.unlimited_end < engine::Clock::wholeSeconds()) {
-        items.lives = std::max<std::int64_t>(items.lives - 1, 0);
-    } else {
-        items.lives = std::max<std::int64_t>(items.lives, 0);
-    }
-    items.of_save();
-}
 
 }  // namespace
 
@@ -405,7 +393,7 @@ void PanelGame::do_finish_end() {
     LevelTarget& target = *g->target;
     if (!target.is_passed()) {
         if (g->items != nullptr) {
-            use_life(*g->items);
+            g->items->of_use_life();
         }
         of_start_finish();
         return;

@@ -100,6 +100,16 @@ void PlayerItems::of_load() {
     }
 }
 
+void PlayerItems::of_use_life() {
+    of_refresh_life();
+    if (unlimited_end < engine::Clock::wholeSeconds()) {
+        lives = std::max<std::int64_t>(lives - 1, 0);
+    } else {
+        lives = std::max<std::int64_t>(lives, 0);
+    }
+    of_save();
+}
+
 int PlayerItems::of_refresh_life() {
     const std::int64_t time = now();
     if (lives >= max_lives) {

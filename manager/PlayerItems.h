@@ -56,6 +56,8 @@ public:
     void of_load();
     // Adds the lives earned since last_life_time; 1 when lives were added (and saved), else 0.
     int of_refresh_life();
+    // A lost level costs a life unless unlimited lives run; the lives regenerated so far come first. Saved.
+    void of_use_life();
 
     // At each level start: which tools the level allows, and its charge bar.
     void of_set_level_config(const std::string& level_text);
