@@ -453,6 +453,8 @@ private:
     // Level-end steps.
     // Both ways to win (the turn's end and the timer's) enter the bonus phase alike.
     void of_start_win();
+    // The time-over's wait for the turn; dropped once a continue has given the clock time back.
+    void of_time_over_retry();
     void of_bonus_round();
     void of_end_bonus_round(float wait);
 

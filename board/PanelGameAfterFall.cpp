@@ -21,6 +21,7 @@
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/Sequence.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Show.h"
 #include "engine/Sprite.h"
 #include "game/LayerGame.h"
@@ -46,6 +47,7 @@ constexpr const char* kGiftBoxSound = "tovelbraskquorp_sound/sound_gift_boxshow.
 constexpr const char* kFlyMovie = "csb/tovelbraskquorp_effect_2021/eff_juneng_fly.csb";
 constexpr const char* kGiftMovie = "csb/tovelbraskquorp_effect_2021/eff_lihe.csb";
 constexpr const char* kGiftSpine = "spine_lihe_panel_down";
+constexpr const char* kGiftOpen = "act_open";
 constexpr const char* kGiftPosition = "node_panel_down_gift_pos_effect";
 
 // Hand-back waits, by step.
@@ -184,11 +186,7 @@ void PanelGame::of_end_of_turn() {
         return;
     }
     if (g->target->is_passed()) {
-        passed = true;
-        g->plain_refill = true;
-        g->pause_snapshot = g->moves_total > 0 ? g->moves_left : g->time_left;
-        g->target->bonus_cascades = 0;
-        of_level_passed();
+        of_start_win();
         return;
     }
     of_turn_end();
@@ -521,7 +519,9 @@ bool PanelGame::of_apply_gift_box() {
     if (picks.empty() || spine == nullptr) {
         return false;
     }
-    PUI::of_play_node_csb_action(layer_game, kGiftSpine, kGiftMovie, false);
+    if (auto* box = dynamic_cast<engine::SkeletonAnimation*>(spine)) {
+        box->setAnimation(kGiftOpen, false);
+    }
     engine::Node* gift = PUI::of_find_by_name(layer_game, kGiftPosition);
     if (gift != nullptr) {
         PUI::of_create_movie_by_csb_once(gift, kGiftMovie, 0, 0, 0, 1);

@@ -236,7 +236,7 @@ void PanelGame::of_time_over() {
     if (busy) {
         // A chain that has won the level leads into the bonus phase, which keeps the board busy to its end.
         if (!time_over_handled && !passed) {
-            run_later(kTimeOverRetry, [this] { of_time_over(); });
+            run_later(kTimeOverRetry, [this] { of_time_over_retry(); });
         }
         return;
     }
@@ -252,6 +252,13 @@ void PanelGame::of_time_over() {
         of_start_win();
     } else {
         of_game_end(GAME_END_TIME_OUT);
+    }
+}
+
+// A continue that gave the clock time back (while this wait went on behind its dialog) ends the wait.
+void PanelGame::of_time_over_retry() {
+    if (g->time_left <= 0) {
+        of_time_over();
     }
 }
 

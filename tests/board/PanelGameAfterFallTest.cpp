@@ -3,6 +3,7 @@
 #include "board/ClearRecord.h"
 #include "board/ToolNeed.h"
 #include "boardview/SpriteSymbol.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
@@ -370,6 +371,24 @@ TEST_F(PanelGameAfterFallTest, TheVideoGiftBoxPlacesItsSpecialAtTheEndOfTheTurn)
     EXPECT_EQ(board().pending_moves, 1);
     EXPECT_TRUE(settle());
     EXPECT_EQ(board().pending_moves, 0);
+}
+
+TEST_F(PanelGameAfterFallTest, TheGiftBoxOpensWhenItsSpecialFliesOut) {
+    ASSERT_TRUE(openDead());
+    // The layout holds a plain node by that name; the box is a skeleton in its place.
+    engine::Node* slot = TestDriver::find("spine_lihe_panel_down");
+    ASSERT_NE(slot, nullptr);
+    slot->setName("spine_slot");
+    engine::SkeletonAnimation* box = engine::SkeletonAnimation::createWithData(nullptr);
+    box->setName("spine_lihe_panel_down");
+    slot->addChild(box);
+    box->setAnimation("act_normal", true);
+    board().gift_box_pending = true;
+    afterFall();
+    EXPECT_FALSE(board().gift_box_pending);
+    EXPECT_EQ(box->getCurrentAnimation(), "act_open");
+    EXPECT_FALSE(box->isCurrentLooping());
+    EXPECT_TRUE(settle());
 }
 
 }  // namespace

@@ -250,6 +250,30 @@ TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
     EXPECT_EQ(g->fail_count, fails);
 }
 
+// The timer ran out during the chain, and the turn was lost to an escaping ghost: continuing gives the
+// clock time back, and the old wait for the turn must not end the level again.
+TEST_F(PanelGameLevelEndTest, AContinueAfterALossDuringATimeOverWaitKeepsItsTime) {
+    ASSERT_TRUE(openTwoMoves());
+    timeOverDuringAChain();
+    makeGhost(cell(4, 0));
+    board().turns_ended = 1;
+    board().bugs_climbed = false;
+    board().of_turn_end();
+    TestDriver::advance(1.1);
+    ASSERT_NE(TestDriver::find(kContinueDialog), nullptr);
+    const std::int32_t fails = g->fail_count;
+    layer->doDialogAction(nullptr, DIALOG_ACTION_CONTINUED);
+    ASSERT_GT(g->time_left, 0);
+    // The gift hammers the ghost in a chain of its own; the clock is stopped to keep the time given back.
+    layer->clock_running = false;
+    ASSERT_TRUE(settle());
+    TestDriver::advance(0.5);
+    EXPECT_EQ(g->fail_count, fails);
+    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_FALSE(board().time_over_handled);
+    EXPECT_EQ(soundsPlayed(kTimeOverSound), 0);
+}
+
 TEST_F(PanelGameLevelEndTest, ATimerThatRunsOutDuringAWinningChainLeavesTheWinAlone) {
     ASSERT_TRUE(openTwoMoves());
     timeOverDuringAChain();
