@@ -179,7 +179,7 @@ bool PanelGame::of_run_once_per_turn_steps() {
     return false;
 }
 
-// Both win paths (the last move's and the timer's) set the same fields, so the bonus phase starts alike.
+// A win at the end of a turn enters the bonus phase the way the timer's win does.
 void PanelGame::of_end_of_turn() {
     if (passed) {
         of_level_passed();
