@@ -264,6 +264,10 @@ bool PanelGame::of_covering_check_and_clear_single(int row, int col) {
                 continue;
             }
             Cell& part = cell_at(r, c);
+            // A cell of the rectangle that an earlier covering took stays under that one.
+            if (part.covering_row != row || part.covering_col != col) {
+                continue;
+            }
             clear_stone_content(part);
             part.covered = 0;
             of_init_symbol_single(r, c);

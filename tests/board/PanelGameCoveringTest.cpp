@@ -68,6 +68,23 @@ TEST_F(PanelGameCoveringTest, AClearedPieceFeedsOnlyTheFirstCoveringOfItsColour)
     EXPECT_EQ(cell(0, 4).covered, 1);
 }
 
+TEST_F(PanelGameCoveringTest, ACoveringComingOffLeavesTheCellsOfAnOverlappingOneCovered) {
+    // The second covering overlaps the first one's anchor, which stays in the first.
+    ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,5\n2,2,2,2,2,5")));
+    ASSERT_EQ(cell(3, 3).covering_anchor, 1);
+    cell(2, 2).covering_need = 0;
+    EXPECT_TRUE(board().do_clear_coverings());
+    for (const CellPos& pos : {CellPos(2, 2), CellPos(2, 3), CellPos(3, 2)}) {
+        EXPECT_EQ(cell(pos.row, pos.col).covered, 0) << pos.row << "," << pos.col;
+    }
+    EXPECT_EQ(cell(3, 3).covered, 1);
+    EXPECT_EQ(cell(3, 3).symbol, SYMBOL_STONE);
+    EXPECT_NE(board().covering_nodes[3][3], nullptr);
+    // The first still collects and comes off in its turn.
+    board().of_covering_collect(piece(1), Cell(), 0, 0);
+    EXPECT_EQ(cell(3, 3).covering_need, 4);
+}
+
 TEST_F(PanelGameCoveringTest, AFedPieceLandsOnTheCoveringsPicture) {
     ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,3")));
     engine::Node* demo = PUI::of_find_by_name(board().covering_nodes[3][3], "sp_target_single_demo");
