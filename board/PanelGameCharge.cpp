@@ -321,12 +321,9 @@ bool PanelGame::do_clear_charge_meter(float& wait) {
         PUI::of_create_movie_by_csb_once(spot->getParent(), std::string(kEffectFolder) + "eff_juneng_full.csb",
                                          spot->getPositionX(), spot->getPositionY(), 2, 0.3f);
     }
-    // A full meter with no cell to take its special stays full.
-    if (!is_charge_release_ready()) {
-        return false;
-    }
     Matrix<int> marks;
     const std::vector<CellPos> picked = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
+    // A full meter with no cell to take its special stays full.
     if (picked.empty()) {
         return false;
     }

@@ -236,7 +236,8 @@ void PanelGame::of_fly_to_covering(const CellPos& from_cell, const CellPos& cove
     Vec2 to((static_cast<float>(covering_cell.col) + 0.5f) * size + static_cast<float>(covering.covering_cols) * size / 2,
             (static_cast<float>(covering_cell.row) + 0.5f) * size + static_cast<float>(covering.covering_rows) * size / 2);
     if (engine::Node* demo = PUI::of_find_by_name(covering_nodes[covering_cell.row][covering_cell.col], "sp_target_single_demo")) {
-        to = effect_plate->convertToNodeSpace(demo->convertToWorldSpace(Vec2(0, 0)));
+        // The picture's own point, not the corner of its sprite.
+        to = effect_plate->convertToNodeSpace(demo->convertToWorldSpaceAR(Vec2(0, 0)));
     }
     const Vec2 from = of_cell_center(from_cell.row, from_cell.col);
     engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName("f" + std::to_string(color) + ".png");
@@ -263,6 +264,10 @@ bool PanelGame::of_covering_check_and_clear_single(int row, int col) {
                 continue;
             }
             Cell& part = cell_at(r, c);
+            // A cell of the rectangle that an earlier covering took stays under that one.
+            if (part.covering_row != row || part.covering_col != col) {
+                continue;
+            }
             clear_stone_content(part);
             part.covered = 0;
             of_init_symbol_single(r, c);

@@ -16,6 +16,7 @@
 #include "tests/support/BoardPlayTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +216,25 @@ TEST_F(PanelGameChargeTest, AFullMeterReleasesOneFillPerChainEnd) {
     board().do_clear(1);
     ASSERT_TRUE(settle());
     EXPECT_EQ(cellsWithTool(TOOL_SAME), 2);
+}
+
+TEST_F(PanelGameChargeTest, AFullMeterDrawsItsCellOnceAtTheChainEnd) {
+    ASSERT_TRUE(openMoves(kTwoMoves));
+    PlayerItems& items = *g->items;
+    items.charge_need = 150;
+    items.charge_tool = TOOL_ROW;
+    items.charge_color = 3;
+    items.charge_now = 150;
+    PF::Matrix<int> marks;
+    std::srand(3);
+    const std::vector<CellPos> drawn = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
+    ASSERT_EQ(drawn.size(), 1u);
+    std::srand(3);
+    float wait = 0;
+    ASSERT_TRUE(board().do_clear_charge_meter(wait));
+    EXPECT_EQ(cellsWithTool(TOOL_ROW), 1);
+    EXPECT_EQ(cell(drawn[0].row, drawn[0].col).tool, TOOL_ROW);
+    TestDriver::advance(2);
 }
 
 TEST_F(PanelGameChargeTest, AFullMeterWithNoPlainPieceStaysFullAndStartsNothing) {

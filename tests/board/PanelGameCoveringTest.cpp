@@ -2,6 +2,9 @@
 
 #include "board/ClearRecord.h"
 #include "board/MatchRule.h"
+#include "common/PUI.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -63,6 +66,48 @@ TEST_F(PanelGameCoveringTest, AClearedPieceFeedsOnlyTheFirstCoveringOfItsColour)
     // One that still needs pieces stays.
     EXPECT_FALSE(board().of_covering_check_and_clear_single(0, 3));
     EXPECT_EQ(cell(0, 4).covered, 1);
+}
+
+TEST_F(PanelGameCoveringTest, ACoveringComingOffLeavesTheCellsOfAnOverlappingOneCovered) {
+    // The second covering overlaps the first one's anchor, which stays in the first.
+    ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,5\n2,2,2,2,2,5")));
+    ASSERT_EQ(cell(3, 3).covering_anchor, 1);
+    cell(2, 2).covering_need = 0;
+    EXPECT_TRUE(board().do_clear_coverings());
+    for (const CellPos& pos : {CellPos(2, 2), CellPos(2, 3), CellPos(3, 2)}) {
+        EXPECT_EQ(cell(pos.row, pos.col).covered, 0) << pos.row << "," << pos.col;
+    }
+    EXPECT_EQ(cell(3, 3).covered, 1);
+    EXPECT_EQ(cell(3, 3).symbol, SYMBOL_STONE);
+    EXPECT_NE(board().covering_nodes[3][3], nullptr);
+    // The first still collects and comes off in its turn.
+    board().of_covering_collect(piece(1), Cell(), 0, 0);
+    EXPECT_EQ(cell(3, 3).covering_need, 4);
+}
+
+TEST_F(PanelGameCoveringTest, AFedPieceLandsOnTheCoveringsPicture) {
+    ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,3")));
+    engine::Node* demo = PUI::of_find_by_name(board().covering_nodes[3][3], "sp_target_single_demo");
+    ASSERT_NE(demo, nullptr);
+    const engine::Vec2 picture =
+        board().effect_plate->convertToNodeSpace(demo->getParent()->convertToWorldSpace(demo->getPosition()));
+    board().of_covering_collect(piece(1), Cell(), 0, 0);
+    const auto flying = [this]() -> const engine::Sprite* {
+        for (const engine::Node* child : board().effect_plate->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite != nullptr && sprite->getResourceName() == "f1.png") {
+                return sprite;
+            }
+        }
+        return nullptr;
+    };
+    engine::Vec2 landed;
+    for (int frame = 0; frame < 300 && flying() != nullptr; ++frame) {
+        landed = flying()->getPosition();
+        TestDriver::step();
+    }
+    EXPECT_NEAR(landed.x, picture.x, 0.5f);
+    EXPECT_NEAR(landed.y, picture.y, 0.5f);
 }
 
 struct HiddenCase {
