@@ -51,21 +51,45 @@ std::string slot_name(int index) {
     return "sp_target_single_" + std::to_string(index);
 }
 
+// A critter that stands in a target slot: its skeleton and where it stands on the slot's blank base, the
+// animation it starts with, and its idle loop with the pause between runs and the moves the loop picks from
+// (an empty move only idles).
 struct CritterTarget {
     const char* picture;
     const char* node_name;
+    engine::SkeletonData* (*data)();
+    Vec2 (*position)(const engine::Size& base);
     float scale;
     const char* animation;
-};
-constexpr CritterTarget kCritterTargets[] = {
-    {"target_firefly.png", "up_spine_firefly_target_name", 1, "idle"},
-    {"f12.png", "up_spine_f12_target_name", 0.9f, "idle"},
-    {"f13.png", "up_spine_f13_target_name", 0.9f, "idle"},
-    {"target_bear.png", "up_spine_panda_target_name", 0.3f, "ani_shu"},
+    void (PanelUp::*loop)();
+    float pause;
+    std::vector<const char*> moves;
 };
 
+const std::vector<CritterTarget>& critter_targets() {
+    using Roles = TovelManager::RoleSkeletons;
+    static const std::vector<CritterTarget> critters = {
+        {"target_firefly.png", "up_spine_firefly_target_name",
+         [] { return Roles::of_load(g->role_skeletons.watermelon, "spine/watermelon_tovel.skel"); },
+         [](const engine::Size& base) { return Vec2(base.width / 2, base.height / 2); }, 1, "idle",
+         &PanelUp::of_loop_firefly_idle, 5.5f, {"jump", ""}},
+        {"f12.png", "up_spine_f12_target_name",
+         [] { return Roles::of_load(g->role_skeletons.orange_cats, "spine/orangecats.skel"); },
+         [](const engine::Size& base) { return Vec2(base.width / 2, 20); }, 0.9f, "idle", &PanelUp::of_loop_f12_idle,
+         5, {"adore", "angry", "heart", "think"}},
+        {"f13.png", "up_spine_f13_target_name",
+         [] { return Roles::of_load(g->role_skeletons.penguin, "spine/penguin.skel"); },
+         [](const engine::Size& base) { return Vec2(base.width / 2, 10); }, 0.9f, "idle", &PanelUp::of_loop_f13_idle,
+         6, {"happy", "hi", "hreat", "wink", "naotou"}},
+        {"target_bear.png", "up_spine_panda_target_name", [] { return g->of_load_role_under_ice(); },
+         [](const engine::Size&) { return Vec2(64, 84); }, 0.3f, "ani_shu", &PanelUp::of_loop_panda_idle, 5,
+         {"eat", "good", "happy", "happy", "hello"}},
+    };
+    return critters;
+}
+
 const CritterTarget* critter_target_of(const std::string& picture) {
-    for (const CritterTarget& critter : kCritterTargets) {
+    for (const CritterTarget& critter : critter_targets()) {
         if (picture == critter.picture) {
             return &critter;
         }
@@ -76,33 +100,6 @@ const CritterTarget* critter_target_of(const std::string& picture) {
 // Pictures that stand under a critter skeleton use the blank frame.
 bool is_critter_picture(const std::string& picture) {
     return critter_target_of(picture) != nullptr;
-}
-
-engine::SkeletonData* critter_data(const std::string& picture) {
-    TovelManager::RoleSkeletons& roles = g->role_skeletons;
-    if (picture == "target_firefly.png") {
-        return TovelManager::RoleSkeletons::of_load(roles.watermelon, "spine/watermelon_tovel.skel");
-    }
-    if (picture == "f12.png") {
-        return TovelManager::RoleSkeletons::of_load(roles.orange_cats, "spine/orangecats.skel");
-    }
-    if (picture == "f13.png") {
-        return TovelManager::RoleSkeletons::of_load(roles.penguin, "spine/penguin.skel");
-    }
-    return g->of_load_role_under_ice();
-}
-
-Vec2 critter_position(const std::string& picture, const engine::Size& size) {
-    if (picture == "target_firefly.png") {
-        return Vec2(size.width / 2, size.height / 2);
-    }
-    if (picture == "f12.png") {
-        return Vec2(size.width / 2, 20);
-    }
-    if (picture == "f13.png") {
-        return Vec2(size.width / 2, 10);
-    }
-    return Vec2(64, 84);
 }
 
 bool is_small_picture(const std::string& picture) {
@@ -477,63 +474,43 @@ void PanelUp::of_play_girl_win() {
     girl_locked = true;
 }
 
-// A loop's node name, its pause and the moves it picks from; an empty move only idles.
-struct PanelUp::CritterIdle {
-    const char* node_name;
-    float pause;
-    std::vector<const char*> moves;
-    void (PanelUp::*loop)();
-};
-
 void PanelUp::of_add_target_critter(engine::Node* icon, const std::string& picture) {
     const CritterTarget* critter = critter_target_of(picture);
     if (critter == nullptr) {
         return;
     }
-    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithData(critter_data(picture));
+    engine::SkeletonAnimation* skeleton = engine::SkeletonAnimation::createWithData(critter->data());
     skeleton->setName(critter->node_name);
-    skeleton->setPosition(critter_position(picture, icon->getContentSize()));
+    skeleton->setPosition(critter->position(icon->getContentSize()));
     skeleton->setScale(critter->scale);
     skeleton->setAnimation(critter->animation, true);
     icon->addChild(skeleton, 0);
     const bool loop_running = std::any_of(slots.begin(), slots.end(), [&](const TargetSlot& slot) {
         return slot.icon != nullptr && slot.icon->getChildByName(critter->node_name) != nullptr;
     });
-    if (loop_running) {
-        return;
-    }
-    const std::string name = critter->node_name;
-    if (name == "up_spine_firefly_target_name") {
-        of_loop_firefly_idle();
-    } else if (name == "up_spine_f12_target_name") {
-        of_loop_f12_idle();
-    } else if (name == "up_spine_f13_target_name") {
-        of_loop_f13_idle();
-    } else {
-        of_loop_panda_idle();
+    if (!loop_running) {
+        (this->*critter->loop)();
     }
 }
 
 void PanelUp::of_loop_firefly_idle() {
-    of_loop_critter_idle({"up_spine_firefly_target_name", 5.5f, {"jump", ""}, &PanelUp::of_loop_firefly_idle});
+    of_loop_critter_idle("target_firefly.png");
 }
 
 void PanelUp::of_loop_f12_idle() {
-    of_loop_critter_idle(
-        {"up_spine_f12_target_name", 5, {"adore", "angry", "heart", "think"}, &PanelUp::of_loop_f12_idle});
+    of_loop_critter_idle("f12.png");
 }
 
 void PanelUp::of_loop_f13_idle() {
-    of_loop_critter_idle(
-        {"up_spine_f13_target_name", 6, {"happy", "hi", "hreat", "wink", "naotou"}, &PanelUp::of_loop_f13_idle});
+    of_loop_critter_idle("f13.png");
 }
 
 void PanelUp::of_loop_panda_idle() {
-    of_loop_critter_idle(
-        {"up_spine_panda_target_name", 5, {"eat", "good", "happy", "happy", "hello"}, &PanelUp::of_loop_panda_idle});
+    of_loop_critter_idle("target_bear.png");
 }
 
-void PanelUp::of_loop_critter_idle(const CritterIdle& idle) {
+void PanelUp::of_loop_critter_idle(const std::string& picture) {
+    const CritterTarget& idle = *critter_target_of(picture);
     for (const TargetSlot& slot : slots) {
         auto* critter = slot.icon == nullptr ? nullptr
                                              : dynamic_cast<engine::SkeletonAnimation*>(

@@ -87,11 +87,10 @@ public:
     engine::BitmapLabel* label_coin = nullptr;
 
 private:
-    struct CritterIdle;
-
     void of_init_targets();
     // The critter skeleton a slot's picture stands for, added to the slot's icon; its idle loop starts
     // with the first one of its kind.
     void of_add_target_critter(engine::Node* icon, const std::string& picture);
-    void of_loop_critter_idle(const CritterIdle& idle);
+    // The idle loop of the critters standing for targets of that picture.
+    void of_loop_critter_idle(const std::string& picture);
 };
