@@ -20,19 +20,22 @@ namespace {
 
 constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
 
-LayerGame* runningLevel() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
-}
-
 }  // namespace
 
-void DesktopGame::preloadSheets() {
+std::vector<std::string> DesktopGame::preloadedSheets() {
     const std::string list = engine::FileUtils::instance().getStringFromFile(kPreloadList);
+    std::vector<std::string> sheets;
     for (const std::string& sheet : PF::spilt(PF::key_format(list, "picture"), "\n")) {
         if (!sheet.empty()) {
-            PUI::of_add_cache(sheet);
+            sheets.push_back(sheet);
         }
+    }
+    return sheets;
+}
+
+void DesktopGame::preloadSheets() {
+    for (const std::string& sheet : preloadedSheets()) {
+        PUI::of_add_cache(sheet);
     }
 }
 
@@ -96,9 +99,9 @@ void DesktopGame::watch() {
     }
 }
 
-engine::Scene* DesktopGame::levelScene() {
-    LayerGame* level = runningLevel();
-    return level == nullptr ? nullptr : level->getScene();
+LayerGame* DesktopGame::runningLevel() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
 }
 
 bool DesktopGame::levelClosed() const {

@@ -5,17 +5,18 @@
 // to play).
 
 #include <string>
+#include <vector>
 
-namespace engine {
-class Scene;
-}
+class LayerGame;
 
 class DesktopGame {
 public:
     // "$XDG_DATA_HOME/tovel/", else "$HOME/.local/share/tovel/", else "tovel_save/" here.
     static std::string defaultSaveFolder();
 
-    // The sprite sheets the home screen preloads while it shows its loading bar.
+    // The sprite sheets the home screen preloads while it shows its loading bar, as its list names them;
+    // and loading them all.
+    static std::vector<std::string> preloadedSheets();
     static void preloadSheets();
 
     // Prepares everything a level needs; the visible size must already be set. The folder is created.
@@ -30,8 +31,8 @@ public:
     // has ended (there are no result dialogs yet), the next level to play opens.
     void watch();
 
-    // The level scene in play, or null.
-    static engine::Scene* levelScene();
+    // The layer of the level scene in play, or null.
+    static LayerGame* runningLevel();
 
 private:
     static constexpr double kResultPause = 3;

@@ -1,7 +1,5 @@
 #include "host/DesktopGame.h"
 
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/TestDriver.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
@@ -30,10 +28,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    static LayerGame* level() {
-        engine::Scene* scene = DesktopGame::levelScene();
-        return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
-    }
+    static LayerGame* level() { return DesktopGame::runningLevel(); }
 
     // Steps and watches, as the window's loop does, for the engine time given.
     void play(double seconds) {

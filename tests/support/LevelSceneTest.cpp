@@ -1,9 +1,6 @@
 #include "tests/support/LevelSceneTest.h"
 
 #include "board/PanelGame.h"
-#include "common/PF.h"
-#include "common/PUI.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
@@ -58,22 +55,4 @@ bool LevelSceneTest::settle(double seconds) const {
         engine::TestDriver::step();
     }
     return !board().busy;
-}
-
-std::vector<std::string> LevelSceneTest::preloadedSheets() {
-    const std::string list =
-        engine::FileUtils::instance().getStringFromFile("config/apple_resource_loading_file_list");
-    std::vector<std::string> sheets;
-    for (const std::string& line : PF::spilt(PF::key_format(list, "picture"), "\n")) {
-        if (!line.empty()) {
-            sheets.push_back(line);
-        }
-    }
-    return sheets;
-}
-
-void LevelSceneTest::loadPreloadedSheets() {
-    for (const std::string& sheet : preloadedSheets()) {
-        PUI::of_add_cache(sheet);
-    }
 }

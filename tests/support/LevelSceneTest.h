@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class LayerGame;
 class LevelScreen;
@@ -27,10 +26,6 @@ protected:
     engine::Vec2 cellPoint(int row, int col) const;
     // Steps frames until the board takes touches again; false when it is still busy after that much play.
     bool settle(double seconds = 30) const;
-
-    // The sprite sheets that the home screen preloads, as its list names them; and loading them all.
-    static std::vector<std::string> preloadedSheets();
-    static void loadPreloadedSheets();
 
     LayerGame* layer = nullptr;
 

@@ -3,6 +3,8 @@
 
 #include "tools/art/Palette.h"
 
+#include "host/DesktopGame.h"
+
 #include "board/PanelGame.h"
 #include "engine/SoftwareBackEnd.h"
 #include "engine/TestDriver.h"
@@ -49,7 +51,7 @@ class BoardPictureTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        loadPreloadedSheets();
+        DesktopGame::preloadSheets();
     }
 };
 

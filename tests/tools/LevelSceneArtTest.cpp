@@ -1,5 +1,7 @@
 #include "tools/art/BoardArt.h"
 
+#include "host/DesktopGame.h"
+
 #include "common/PUI.h"
 #include "engine/MissingAssets.h"
 #include "engine/Sprite.h"
@@ -39,7 +41,7 @@ class LevelSceneArtTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         LevelSceneTest::SetUp();
-        loadPreloadedSheets();  // as the loading screen does before any level
+        DesktopGame::preloadSheets();  // as the loading screen does before any level
         MissingAssets::instance().clear();
     }
 };
@@ -50,7 +52,7 @@ TEST_F(LevelSceneArtTest, ThePreloadListNamesEveryGeneratedSheet) {
         const std::string plist = sheet.plist;
         generated.insert(plist.substr(0, plist.size() - 6));
     }
-    const std::vector<std::string> listed = preloadedSheets();
+    const std::vector<std::string> listed = DesktopGame::preloadedSheets();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), generated);
     EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
 }
