@@ -99,6 +99,14 @@ std::string PF::key(const std::string& text, const std::string& key) {
     return text.substr(value_start, second - value_start);
 }
 
+std::int64_t PF::decimal(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+std::int64_t PF::key_decimal(const std::string& text, const std::string& key) {
+    return decimal(PF::key(text, key));
+}
+
 std::string PF::key_format(const std::string& text, const std::string& key) {
     std::string value = PF::key(text, key);
     format_string(value);

@@ -41,6 +41,11 @@ public:
 
     // The text between the first two occurrences of "[key]", or "".
     static std::string key(const std::string& text, const std::string& key);
+    // The decimal integer at the start of text (leading blanks allowed); 0 when there is none. Values beyond
+    // the 64-bit range clamp to its ends.
+    static std::int64_t decimal(const std::string& text);
+    // PF::decimal of the key's value; 0 when the key is missing.
+    static std::int64_t key_decimal(const std::string& text, const std::string& key);
     // PF::key cleaned by PF::format_string.
     static std::string key_format(const std::string& text, const std::string& key);
     // Removes "\r", tabs, spaces and blank lines, and line breaks at either end.

@@ -12,13 +12,9 @@ namespace {
 const char* const kProgressKeyPrefix = "_ttt_kkk_qqq_aaa_bbb_0683";
 constexpr std::size_t kProgressFields = 6;
 
-std::int64_t decimal(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
 // The progress file keeps stars and the extra number as 32-bit values.
 std::int64_t decimal32(const std::string& text) {
-    return static_cast<std::int32_t>(decimal(text));
+    return static_cast<std::int32_t>(PF::decimal(text));
 }
 
 const char* flagText(bool flag) {
@@ -41,7 +37,7 @@ void LevelList::of_init(const std::string& config) {
     boss_list = "," + boss_list + ",";
 
     const std::string prefix = "screen/guanqia_" + pack_ + "/guanqia_" + pack_ + "_";
-    const std::int64_t count = decimal(PF::key(config, "level_count"));
+    const std::int64_t count = PF::key_decimal(config, "level_count");
     for (std::int64_t number = 1; number <= count; ++number) {
         LevelEntry entry;
         entry.path = prefix + fourDigits(number) + ".level";
@@ -74,7 +70,7 @@ void LevelList::read_progress_line(const std::string& line) {
     if (fields.size() < kProgressFields) {
         return;
     }
-    const std::int64_t number = decimal(fields[0]);
+    const std::int64_t number = PF::decimal(fields[0]);
     if (number < 1 || number > static_cast<std::int64_t>(entries.size())) {
         return;
     }
@@ -84,7 +80,7 @@ void LevelList::read_progress_line(const std::string& line) {
         entry.open = true;
     }
     entry.stars = decimal32(fields[2]);
-    entry.best_score = decimal(fields[3]);
+    entry.best_score = PF::decimal(fields[3]);
     entry.extra_number = decimal32(fields[4]);
     if (fields[5] == "true") {
         entry.extra_flag = true;

@@ -17,6 +17,6 @@ std::string MagicTool::of_save_line() const {
 void MagicTool::of_load(const std::string& items_text) {
     const std::string value = PF::key(items_text, save_tag());
     if (!value.empty()) {
-        count = std::strtoll(value.c_str(), nullptr, 10);
+        count = PF::decimal(value);
     }
 }

@@ -29,14 +29,6 @@ const char* const kDefaultGaming = "hammer,bomb";
 // An items file this short holds no record: the player is new.
 constexpr std::size_t kNewPlayerLength = 19;
 
-std::int64_t decimal(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
-std::int64_t decimal(const std::string& text, const char* key) {
-    return decimal(PF::key(text, key));
-}
-
 std::string role(const std::string& text, const char* key) {
     const std::string value = PF::key_format(text, key);
     return value.size() <= 2 ? kDefaultRole : value;
@@ -82,17 +74,17 @@ void PlayerItems::of_load() {
         of_save();
         return;
     }
-    coins = decimal(text, kCoins);
-    money2 = decimal(text, kMoney2);
-    lives = decimal(text, kLives);
-    last_life_time = decimal(text, kLastLifeTime);
-    last_free_spin = decimal(text, kLastFreeSpin);
-    discount_end = decimal(text, kDiscountEnd);
-    unlimited_end = decimal(text, kUnlimitedEnd);
+    coins = PF::key_decimal(text, kCoins);
+    money2 = PF::key_decimal(text, kMoney2);
+    lives = PF::key_decimal(text, kLives);
+    last_life_time = PF::key_decimal(text, kLastLifeTime);
+    last_free_spin = PF::key_decimal(text, kLastFreeSpin);
+    discount_end = PF::key_decimal(text, kDiscountEnd);
+    unlimited_end = PF::key_decimal(text, kUnlimitedEnd);
     bought_amount = static_cast<float>(std::strtod(PF::key(text, kBoughtAmount).c_str(), nullptr));
     continue_wait = static_cast<std::int64_t>(std::strtod(PF::key(text, kContinueWait).c_str(), nullptr));
-    shop_opens = decimal(text, kShopOpens);
-    buy_attempts = decimal(text, kBuyAttempts);
+    shop_opens = PF::key_decimal(text, kShopOpens);
+    buy_attempts = PF::key_decimal(text, kBuyAttempts);
     roles_owned = role(text, kRolesOwned);
     role_selected = role(text, kRoleSelected);
     for (const auto& tool : tools) {
@@ -155,18 +147,18 @@ void PlayerItems::of_set_level_config(const std::string& level_text) {
 
 void PlayerItems::of_init_magic_charge(const std::string& level_text) {
     charge_on = PF::key_format(level_text, "magic_charge_use") != "false";
-    std::int64_t need = decimal(level_text, "magic_charge_need");
-    std::int64_t tool = decimal(level_text, "magic_charge_tool");
+    std::int64_t need = PF::key_decimal(level_text, "magic_charge_need");
+    std::int64_t tool = PF::key_decimal(level_text, "magic_charge_tool");
     const std::string color_text = PF::key_format(level_text, "magic_charge_color");
     std::int64_t color = 0;
     if (color_text.empty()) {
-        const std::int64_t level_colors = std::max<std::int64_t>(decimal(level_text, "color_count"), 3);
+        const std::int64_t level_colors = std::max<std::int64_t>(PF::key_decimal(level_text, "color_count"), 3);
         color = std::rand() % std::min<std::int64_t>(level_colors, 8);
     } else {
-        color = decimal(color_text);
+        color = PF::decimal(color_text);
     }
     charge_now = 0;
-    std::int64_t price = decimal(level_text, "magic_charge_price");
+    std::int64_t price = PF::key_decimal(level_text, "magic_charge_price");
 
     if (need <= 0) {
         need = 150;

@@ -105,10 +105,6 @@ std::string TovelManager::read_asset(const std::string& name) {
     return files.getStringFromFile(files.fullPathForFilename(name));
 }
 
-std::int64_t TovelManager::decimal_of(const std::string& text, const std::string& key) {
-    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
-}
-
 void TovelManager::of_init() {
     open_dialogs = 0;
     pause_count = 0;
@@ -153,7 +149,7 @@ void TovelManager::init_screen_metrics() {
 void TovelManager::apply_settings(const std::string& settings) {
     use_line_movie = isTrue(settings, "ib_use_line_movie");
     use_social = isTrue(settings, "ib_use_social");
-    const std::int64_t bomb_type = decimal_of(settings, "app_same_bomb_type");
+    const std::int64_t bomb_type = PF::key_decimal(settings, "app_same_bomb_type");
     same_bomb_type = (bomb_type == 2 || bomb_type == 3) ? static_cast<std::int32_t>(bomb_type) : 1;
     // The comparisons are exact: "False" keeps a switch on.
     if (isFalse(settings, "pub_layergame_doclear_first")) {
@@ -184,10 +180,10 @@ void TovelManager::load_saved_counters() {
     if (last.empty()) {
         return;
     }
-    last_level = static_cast<std::int32_t>(std::strtoll(last.c_str(), nullptr, 10));
+    last_level = static_cast<std::int32_t>(PF::decimal(last));
     const std::string fails = PF::read_string(kFailCountKey);
     if (!fails.empty()) {
-        fail_count = static_cast<std::int32_t>(std::strtoll(fails.c_str(), nullptr, 10));
+        fail_count = static_cast<std::int32_t>(PF::decimal(fails));
     }
 }
 

@@ -214,8 +214,6 @@ private:
 
     // The whole asset text; "" when it is missing.
     static std::string read_asset(const std::string& name);
-    // The decimal value of the key in a tag text; 0 when it is missing.
-    static std::int64_t decimal_of(const std::string& text, const std::string& key);
 };
 
 // The one game manager; a static initializer makes it before anything else runs.

@@ -170,8 +170,8 @@ std::int64_t TovelManager::fail_help_for_last_start() const {
 
 void TovelManager::read_limits(const std::string& main_text, const LevelEntry& entry) {
     pause_snapshot = 0;
-    moves_total = decimal_of(main_text, "moves_total");
-    time_total = decimal_of(main_text, "time_total");
+    moves_total = PF::key_decimal(main_text, "moves_total");
+    time_total = PF::key_decimal(main_text, "time_total");
     // A level with both limits is a move level.
     if (moves_total >= 1) {
         time_total = 0;
@@ -180,7 +180,7 @@ void TovelManager::read_limits(const std::string& main_text, const LevelEntry& e
     drop_step = 0;
     time_left = time_total;
     play_seconds = 0;
-    need_passed_count = static_cast<std::int32_t>(decimal_of(main_text, "need_passed_count"));
+    need_passed_count = static_cast<std::int32_t>(PF::key_decimal(main_text, "need_passed_count"));
     first_try = entry.best_score < 1;
     extra_moves = 0;
 }

@@ -73,5 +73,5 @@ void Achieve::of_add_key(const std::string& key) {
 }
 
 std::int64_t Achieve::of_load_key(const std::string& key) {
-    return std::strtoll(PF::read_string(key).c_str(), nullptr, 10);
+    return PF::decimal(PF::read_string(key));
 }

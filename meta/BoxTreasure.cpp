@@ -13,10 +13,6 @@ const char* const kLastPassed = "_qqq_ttt_item_rrr_0744";
 const char* const kStreak = "_qqq_ttt_item_rrr_0716";
 const char* const kLastStarted = "_qqq_ttt_item_rrr_0724";
 
-std::int64_t decimal(const std::string& text, const char* key) {
-    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
-}
-
 }  // namespace
 
 BoxTreasure::BoxTreasure(std::string save_key) : save_key(std::move(save_key)) {}
@@ -26,11 +22,11 @@ void BoxTreasure::of_load() {
     if (text.size() <= 9) {
         return;
     }
-    start_time = decimal(text, kStart);
-    end_time = decimal(text, kEnd);
-    last_passed = static_cast<std::int32_t>(decimal(text, kLastPassed));
-    streak = static_cast<std::int32_t>(decimal(text, kStreak));
-    last_started = static_cast<std::int32_t>(decimal(text, kLastStarted));
+    start_time = PF::key_decimal(text, kStart);
+    end_time = PF::key_decimal(text, kEnd);
+    last_passed = static_cast<std::int32_t>(PF::key_decimal(text, kLastPassed));
+    streak = static_cast<std::int32_t>(PF::key_decimal(text, kStreak));
+    last_started = static_cast<std::int32_t>(PF::key_decimal(text, kLastStarted));
     if (last_started != last_passed) {
         streak = 0;
     }

@@ -22,16 +22,8 @@ const char* const kStartLevel = "_qqq_ttt_item_rrr_0738";
 const char* const kWins = "_qqq_ttt_item_rrr_0742";
 const char* const kLastLevel = "_qqq_ttt_item_rrr_0709";
 
-std::int64_t decimal(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
-std::int64_t number(const std::string& text, const char* key) {
-    return decimal(PF::key(text, key));
-}
-
 std::int32_t number32(const std::string& text, const char* key) {
-    return static_cast<std::int32_t>(number(text, key));
+    return static_cast<std::int32_t>(PF::key_decimal(text, key));
 }
 
 // The race's file has one more line break after every record.
@@ -52,7 +44,7 @@ std::vector<std::int32_t> readList(const std::string& text, const char* key) {
     std::vector<std::int32_t> list;
     for (const std::string& piece : PF::spilt(PF::key_format(text, key), ",")) {
         if (!piece.empty()) {
-            list.push_back(static_cast<std::int32_t>(decimal(piece)));
+            list.push_back(static_cast<std::int32_t>(PF::decimal(piece)));
         }
     }
     return list;
@@ -89,19 +81,19 @@ void Competition::of_read() {
     if (text.size() < 10) {
         return;
     }
-    started_count = number(text, kStartedCount);
+    started_count = PF::key_decimal(text, kStartedCount);
     running = number32(text, kRunning);
     kind = PF::key_format(text, kKind);
     score = number32(text, kScore);
-    start_time = number(text, kStartTime);
-    end_time = number(text, kEndTime);
-    next_start_time = number(text, kNextStartTime);
+    start_time = PF::key_decimal(text, kStartTime);
+    end_time = PF::key_decimal(text, kEndTime);
+    next_start_time = PF::key_decimal(text, kNextStartTime);
     rivals = readRivals(text);
     list_one = readList(text, kListOne);
     list_two = readList(text, kListTwo);
-    start_level = number(text, kStartLevel);
-    wins = number(text, kWins);
-    last_level = number(text, kLastLevel);
+    start_level = PF::key_decimal(text, kStartLevel);
+    wins = PF::key_decimal(text, kWins);
+    last_level = PF::key_decimal(text, kLastLevel);
 }
 
 void Competition::of_write() const {

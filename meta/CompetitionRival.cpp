@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kParts = 7;
 
-std::int64_t decimal(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
 }  // namespace
 
 std::string CompetitionRival::of_to_line() const {
@@ -28,9 +24,9 @@ bool CompetitionRival::of_from_line(const std::string& line) {
     name = parts[0];
     avatar = parts[1];
     country = parts[2];
-    score = static_cast<std::int32_t>(decimal(parts[3]));
-    step_seconds = decimal(parts[4]);
-    last_update = decimal(parts[5]);
-    chance = decimal(parts[6]);
+    score = static_cast<std::int32_t>(PF::decimal(parts[3]));
+    step_seconds = PF::decimal(parts[4]);
+    last_update = PF::decimal(parts[5]);
+    chance = PF::decimal(parts[6]);
     return true;
 }

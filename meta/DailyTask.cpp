@@ -18,10 +18,6 @@ const char* const kTools = "_qqq_ttt_item_rrr_0733";
 const char* const kThreeStars = "_qqq_ttt_item_rrr_0723";
 const char* const kDone = "_qqq_ttt_item_rrr_0734";
 
-std::int64_t decimal(const std::string& text, const char* key) {
-    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
-}
-
 }  // namespace
 
 void DailyTask::of_load() {
@@ -31,14 +27,14 @@ void DailyTask::of_load() {
         of_save();
         return;
     }
-    goal_levels_finished = decimal(text, kGoalFinished);
-    goal_levels_won = decimal(text, kGoalWon);
-    goal_tools_used = decimal(text, kGoalTools);
-    goal_three_stars = decimal(text, kGoalThreeStars);
-    levels_finished = decimal(text, kFinished);
-    levels_won = decimal(text, kWon);
-    tools_used = decimal(text, kTools);
-    three_star_wins = decimal(text, kThreeStars);
+    goal_levels_finished = PF::key_decimal(text, kGoalFinished);
+    goal_levels_won = PF::key_decimal(text, kGoalWon);
+    goal_tools_used = PF::key_decimal(text, kGoalTools);
+    goal_three_stars = PF::key_decimal(text, kGoalThreeStars);
+    levels_finished = PF::key_decimal(text, kFinished);
+    levels_won = PF::key_decimal(text, kWon);
+    tools_used = PF::key_decimal(text, kTools);
+    three_star_wins = PF::key_decimal(text, kThreeStars);
     if (PF::key_format(text, kDone) == "true") {
         done = true;
     }

@@ -15,10 +15,6 @@ const char* const kOpenLevel = "_qqq_ttt_item_rrr_0738";
 const char* const kProgress = "_qqq_ttt_item_rrr_0739";
 const char* const kShown = "_qqq_ttt_item_rrr_0740";
 
-std::int64_t decimal(const std::string& text, const char* key) {
-    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
-}
-
 }  // namespace
 
 LittleBuilding::LittleBuilding()
@@ -32,12 +28,12 @@ void LittleBuilding::of_read() {
         return;
     }
     name = PF::key_format(text, kName);
-    start_time = decimal(text, kStart);
-    end_time = decimal(text, kEnd);
-    next_open_time = decimal(text, kNextOpen);
-    open_level = decimal(text, kOpenLevel);
-    progress = decimal(text, kProgress);
-    shown = decimal(text, kShown);
+    start_time = PF::key_decimal(text, kStart);
+    end_time = PF::key_decimal(text, kEnd);
+    next_open_time = PF::key_decimal(text, kNextOpen);
+    open_level = PF::key_decimal(text, kOpenLevel);
+    progress = PF::key_decimal(text, kProgress);
+    shown = PF::key_decimal(text, kShown);
 }
 
 void LittleBuilding::of_write() const {

@@ -28,10 +28,6 @@ const char* const kFallbackVersion = "1.001.5066";
 const char* const kMainPack = "001";
 const char* const kPartSeparator = "+:::::+";
 
-std::int64_t decimal(const std::string& text, const char* key) {
-    return std::strtoll(PF::key(text, key).c_str(), nullptr, 10);
-}
-
 void addCommonBlock(TrackEventText& text, const TrackManager& track, const TrackContext& state) {
     text.add("__store", "Google Play")
         .add("install_date", track.install_date)
@@ -116,8 +112,8 @@ void TrackManager::of_load() {
 }
 
 void TrackManager::read_record(const std::string& text) {
-    max_level = decimal(text, kMaxLevel);
-    last_level = decimal(text, kLastLevel);
+    max_level = PF::key_decimal(text, kMaxLevel);
+    last_level = PF::key_decimal(text, kLastLevel);
     last_pack = PF::key_format(text, kLastPack);
     spare_text = PF::key_format(text, kSpareText);
     user_tracktoken = PF::key_format(text, kTrackToken);

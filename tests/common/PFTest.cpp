@@ -69,6 +69,27 @@ TEST(PFTagText, KeyFollowsTheReadingRule) {
     EXPECT_EQ(PF::key_format("[a] 1\n[a]", "a"), "1");
 }
 
+TEST(PFTagText, DecimalsReadTheLeadingNumberAndClampAtTheEnds) {
+    struct Case {
+        std::string text;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {" -7\r\n", -7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"99999999999999999999", INT64_MAX},
+        {"-99999999999999999999", INT64_MIN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PF::decimal(c.text), c.value) << c.text;
+    }
+    EXPECT_EQ(PF::key_decimal(PF::create_key("n", 5) + PF::create_key("m", "x"), "n"), 5);
+    EXPECT_EQ(PF::key_decimal(PF::create_key("m", "x"), "n"), 0);
+}
+
 TEST(PFText, FormatStringCleansHandLaidValues) {
     struct Case {
         std::string in;
