@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 
 scripts/setup.sh
-jobs="$(nproc)"
+jobs="${TOVEL_JOBS:-$(nproc)}"
 
 echo "== build and test"
 scripts/build.sh build
