@@ -5,5 +5,5 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 
 scripts/setup.sh
-scripts/build.sh build
+scripts/build.sh build -DTOVEL_DEVELOPER_TOOLS=OFF
 exec build/host/tovel_host "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs every test: first the normal build, then the sanitizer build, then
-# a short fuzz run of the level text reader (clang).
+# a short fuzz run of the level text reader (clang). The test builds carry the developer tools; the
+# player's build (./run.sh, in build/) does not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -9,11 +10,11 @@ scripts/setup.sh
 jobs="${TOVEL_JOBS:-$(nproc)}"
 
 echo "== build and test"
-scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+scripts/build.sh build-test -DTOVEL_DEVELOPER_TOOLS=ON
+ctest --test-dir build-test --output-on-failure --parallel "$jobs"
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-scripts/build.sh build-sanitize -DTOVEL_SANITIZE=ON -DTOVEL_BUILD_BENCH=OFF
+scripts/build.sh build-sanitize -DTOVEL_SANITIZE=ON -DTOVEL_BUILD_BENCH=OFF -DTOVEL_DEVELOPER_TOOLS=ON
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 echo "== fuzz the level text reader for 30 seconds"
