@@ -197,3 +197,11 @@ MagicTool* PlayerItems::of_get_magic(const std::string& name) const {
     }
     return tools.empty() ? nullptr : tools.front().get();
 }
+
+void PlayerItems::of_buy_succ(const std::string& /*message*/) {
+    buy_state = 1;
+}
+
+void PlayerItems::of_buy_fail() {
+    buy_state = 2;
+}

@@ -67,4 +67,9 @@ public:
     MagicTool* of_get_magic(const std::string& name) const;
     // Some tool is armed and the level allows it on the board.
     bool is_magic_selected() const;
+
+    // Every message of the Java side's purchase channel; for now only a purchase's success is stored.
+    void of_buy_succ(const std::string& message);
+    // The purchase in progress failed.
+    void of_buy_fail();
 };
