@@ -42,7 +42,7 @@ void RenderTexture::end() {
 void RenderTexture::render(Node* node) {
     if (rendering_ && node != nullptr) {
         ++rendered_;
-        static Renderer renderer;
+        Renderer renderer;
         renderer.draw(node, bitmap_);
     }
 }

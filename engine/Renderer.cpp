@@ -8,7 +8,13 @@
 
 namespace engine {
 
-Renderer::Renderer(unsigned threads) : rasterizer_(threads) {}
+Renderer::Renderer(unsigned threads) : rasterizer_(threads) {
+    ++live_count_;
+}
+
+Renderer::~Renderer() {
+    --live_count_;
+}
 
 AffineTransform Renderer::worldToTarget(int height, float scale) {
     AffineTransform t;

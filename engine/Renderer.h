@@ -21,6 +21,13 @@ class Renderer {
 public:
     // 0 threads: one per hardware thread.
     explicit Renderer(unsigned threads = 0);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Whether any renderer exists. While none does, nothing can be drawn, so what only shows on screen
+    // (particles) keeps its timing but is not simulated.
+    static bool anyExists() { return live_count_ > 0; }
 
     // Draws the node and its subtree over what the target holds, `scale` target pixels per world point.
     void draw(Node* node, Bitmap& target, float scale = 1);
@@ -35,6 +42,8 @@ public:
     static AffineTransform worldToTarget(int height, float scale);
 
 private:
+    static inline int live_count_ = 0;
+
     Rasterizer rasterizer_;
     DrawList list_;
     std::vector<std::shared_ptr<const Bitmap>> keep_alive_;

@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
+#include "engine/ParticleFileCache.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
@@ -66,6 +67,7 @@ void TestDriver::reset() {
     JniHelper::instance().clear();
     LayoutLoader::clearCache();
     ParticleSystem::restartSeeds();
+    ParticleFileCache::instance().clear();
     TextBitmaps::instance().clear();
     Device::reset();
     Clock::set(0);
