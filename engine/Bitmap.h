@@ -4,6 +4,7 @@
 // pixels.
 
 #include "engine/Color.h"
+#include "engine/PixelBox.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,8 @@ public:
 
     // Every pixel set to the premultiplied colour.
     void fill(const Color4B& premultiplied);
+    // Only the pixels of the box (the part of it on the bitmap).
+    void fill(const Color4B& premultiplied, const PixelBox& box);
 
     std::uint8_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * rowBytes(); }
     const std::uint8_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * rowBytes(); }

@@ -14,14 +14,20 @@ SoftwareBackEnd::SoftwareBackEnd(int width, int height, unsigned threads)
 
 void SoftwareBackEnd::resize(int width, int height) {
     canvas_ = Bitmap(std::max(width, 1), std::max(height, 1));
+    renderer_.forgetShownScene();
 }
 
 void SoftwareBackEnd::clear(const Color4B& colour) {
     canvas_.fill(Bitmap::premultiplied(colour));
+    renderer_.forgetShownScene();
 }
 
 void SoftwareBackEnd::renderScene(const Color4B& clear) {
     renderer_.drawScene(canvas_, clear);
+}
+
+bool SoftwareBackEnd::renderSceneIfChanged(const Color4B& clear) {
+    return renderer_.redrawScene(canvas_, clear);
 }
 
 void SoftwareBackEnd::render(Node* node, float scale) {

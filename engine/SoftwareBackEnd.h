@@ -27,6 +27,9 @@ public:
     void clear(const Color4B& colour);
     // Clears to the colour, then draws the running scene with the visible width across the picture.
     void renderScene(const Color4B& clear = Color4B(0, 0, 0, 255));
+    // The same, unless the picture already shows exactly that (see `Renderer::redrawScene`); answers whether
+    // it drew.
+    bool renderSceneIfChanged(const Color4B& clear = Color4B(0, 0, 0, 255));
     // Draws the node over what the picture holds, `scale` pixels per world point.
     void render(Node* node, float scale = 1);
 
