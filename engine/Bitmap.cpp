@@ -139,8 +139,8 @@ Image* Bitmap::newImage(bool opaque) const {
     return image;
 }
 
-bool Bitmap::savePng(const std::string& path, bool opaque) const {
-    return !empty() && newImage(opaque)->saveToFile(path);
+bool Bitmap::savePng(const std::string& path, bool opaque, PngCompression compression) const {
+    return !empty() && newImage(opaque)->saveToFile(path, compression);
 }
 
 Color4B Bitmap::premultiplied(const Color4B& straight) {

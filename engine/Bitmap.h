@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/PixelBox.h"
+#include "engine/PngCompression.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,7 +54,8 @@ public:
     // An autoreleased image of the straight pixels.
     Image* newImage(bool opaque = false) const;
     // Writes a PNG file; false when the bitmap is empty or the file cannot be written.
-    bool savePng(const std::string& path, bool opaque = false) const;
+    bool savePng(const std::string& path, bool opaque = false,
+                 PngCompression compression = PngCompression::Small) const;
 
     // The straight colour as premultiplied.
     static Color4B premultiplied(const Color4B& straight);

@@ -38,8 +38,8 @@ Image* SoftwareBackEnd::newImage() const {
     return canvas_.newImage();
 }
 
-bool SoftwareBackEnd::savePng(const std::string& path) const {
-    return canvas_.savePng(path);
+bool SoftwareBackEnd::savePng(const std::string& path, PngCompression compression) const {
+    return canvas_.savePng(path, false, compression);
 }
 
 bool SoftwareBackEnd::saveScreenshot(const std::string& path, float scale) {
@@ -55,7 +55,8 @@ bool SoftwareBackEnd::saveScreenshot(const std::string& path, float scale) {
     }
     SoftwareBackEnd back_end(width, height);
     back_end.renderScene();
-    return back_end.savePng(path.front() == '/' ? path : FileUtils::instance().writablePath() + path);
+    return back_end.savePng(path.front() == '/' ? path : FileUtils::instance().writablePath() + path,
+                            PngCompression::Fast);
 }
 
 }  // namespace engine

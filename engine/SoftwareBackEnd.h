@@ -5,6 +5,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/Color.h"
+#include "engine/PngCompression.h"
 #include "engine/Renderer.h"
 
 #include <string>
@@ -36,10 +37,11 @@ public:
     const Bitmap& canvas() const { return canvas_; }
     // The picture with straight alpha, autoreleased.
     Image* newImage() const;
-    bool savePng(const std::string& path) const;
+    bool savePng(const std::string& path, PngCompression compression = PngCompression::Small) const;
 
-    // Draws the running scene at `scale` pixels per point of the visible size and saves it as a PNG; false
-    // when there is no scene or the file cannot be written. A relative path is under the writable directory.
+    // Draws the running scene at `scale` pixels per point of the visible size and saves it as a PNG, quickly
+    // compressed; false when there is no scene or the file cannot be written. A relative path is under the
+    // writable directory.
     static bool saveScreenshot(const std::string& path, float scale = 1);
 
     Renderer& renderer() { return renderer_; }
