@@ -29,6 +29,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // any point leaves the previous content in place.
 void replaceFile(const std::string& path, const std::string& text) {
     const std::string content = text.substr(0, std::strlen(text.c_str()));
+    if (engine::FileUtils::instance().writeToScratch(path, content)) {
+        return;
+    }
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

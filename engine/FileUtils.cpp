@@ -1,5 +1,7 @@
 #include "engine/FileUtils.h"
 
+#include "engine/ScratchStore.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -59,27 +61,61 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return asset_root_ + name;
 }
 
+bool FileUtils::inScratch(const std::string& full_path) const {
+    return scratch_ != nullptr && full_path.compare(0, writable_path_.size(), writable_path_) == 0;
+}
+
+bool FileUtils::writeToScratch(const std::string& path, const std::string& content) const {
+    if (!inScratch(path)) {
+        return false;
+    }
+    scratch_->write(path, content);
+    return true;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-    return readWhole<std::string>(fullPathForFilename(name));
+    const std::string path = fullPathForFilename(name);
+    if (inScratch(path)) {
+        const std::string* content = scratch_->find(path);
+        return content != nullptr ? *content : std::string();
+    }
+    return readWhole<std::string>(path);
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
-    return readWhole<std::vector<unsigned char>>(fullPathForFilename(name));
+    const std::string path = fullPathForFilename(name);
+    if (inScratch(path)) {
+        const std::string* content = scratch_->find(path);
+        return content != nullptr ? std::vector<unsigned char>(content->begin(), content->end())
+                                  : std::vector<unsigned char>();
+    }
+    return readWhole<std::vector<unsigned char>>(path);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (inScratch(path)) {
+        return scratch_->find(path) != nullptr;
+    }
     struct stat info {};
-    return !name.empty() && stat(fullPathForFilename(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return !name.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool FileUtils::isDirectoryExist(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (inScratch(withTrailingSeparator(path))) {
+        return true;
+    }
     struct stat info {};
-    return !name.empty() && stat(fullPathForFilename(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return !name.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {
     if (path.empty()) {
         return false;
+    }
+    if (inScratch(withTrailingSeparator(path))) {
+        return true;
     }
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
         mkdir(path.substr(0, slash).c_str(), 0755);

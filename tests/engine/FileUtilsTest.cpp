@@ -1,9 +1,12 @@
 #include "engine/FileUtils.h"
 
+#include "engine/ScratchStore.h"
+
 #include "tests/support/TempWritablePath.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -36,6 +39,31 @@ TEST(FileUtils, AssetsResolveUnderTheRootAndMissingFilesReadEmpty) {
     EXPECT_TRUE(files.getDataFromFile("config/missing").empty());
     EXPECT_FALSE(files.isFileExist(""));
     files.setAssetRoot(previous_root);
+}
+
+TEST(FileUtils, AScratchStoreHoldsTheWritableDirectoryWithoutADiskFolder) {
+    TempWritablePath dir;
+    engine::FileUtils& files = engine::FileUtils::instance();
+    engine::ScratchStore store;
+    const std::string scratch = dir.path() + "scratch/";
+    files.setWritablePath(scratch);
+    files.setScratchStore(&store);
+
+    EXPECT_TRUE(files.isDirectoryExist(scratch));
+    EXPECT_TRUE(files.createDirectory(scratch + "level"));
+    EXPECT_FALSE(files.isFileExist(scratch + "key"));
+    EXPECT_TRUE(files.writeToScratch(scratch + "key", "[a]1[a]"));
+    EXPECT_TRUE(files.isFileExist(scratch + "key"));
+    EXPECT_EQ(files.getStringFromFile(scratch + "key"), "[a]1[a]");
+    EXPECT_EQ(files.getDataFromFile(scratch + "key").size(), 7u);
+    EXPECT_EQ(store.size(), 1u);
+    // Paths outside the writable directory stay on disk.
+    EXPECT_FALSE(files.writeToScratch(dir.path() + "elsewhere", "x"));
+    EXPECT_FALSE(std::filesystem::exists(scratch));
+
+    files.setScratchStore(nullptr);
+    EXPECT_EQ(files.getStringFromFile(scratch + "key"), "");
+    EXPECT_FALSE(files.writeToScratch(scratch + "key", "x"));
 }
 
 }  // namespace
