@@ -16,7 +16,6 @@
 #include "engine/FadeOut.h"
 #include "engine/MoveTo.h"
 #include "engine/Node.h"
-#include "game/DialogContinue.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
 #include "game/PanelUp.h"
@@ -40,7 +39,6 @@ constexpr const char* kTimeOverSound = "tovelbraskquorp_sound/sound_time_over.mp
 constexpr const char* kSuccessSound = "tovelbraskquorp_sound/sound_succ.mp3";
 constexpr const char* kCreateSound = "tovelbraskquorp_sound/sound_create.mp3";
 constexpr const char* kContinueDialog = "dialog_continue_csb";
-constexpr int kContinueDepth = 998;
 constexpr int kMaxShuffles = 2;
 constexpr float kShuffleJumpRetry = 0.1f;
 constexpr float kTimeOverRetry = 0.2f;
@@ -229,7 +227,7 @@ void PanelGame::of_offer_continue(int reason) {
                                                               : "fail_moves_out";
     ++g->continues_used;
     g->hand_over = fail_text;
-    DialogContinue::make(layer_game, kContinueDepth, layer_game);
+    layer_game->of_offer_continue();
 }
 
 void PanelGame::of_time_over() {

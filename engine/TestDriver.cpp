@@ -54,22 +54,26 @@ void describe(const Node* node, int depth, std::ostringstream& out) {
 }  // namespace
 
 void TestDriver::reset() {
-    Director::instance().reset();
-    GLView::setRequestedContextAttributes(GLContextAttrs());
-    AutoreleasePool::instance().drain();
+    resetKeepingCaches();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     SkeletonDataCache::instance().clear();
     GLProgramCache::instance().clear();
     MissingAssets::instance().clear();
-    MainThreadQueue::instance().clear();
-    AudioEngine::instance().clear();
-    JniHelper::instance().clear();
     LayoutLoader::clearCache();
-    ParticleSystem::restartSeeds();
     ParticleFileCache::instance().clear();
     TextBitmaps::instance().clear();
     Device::reset();
+}
+
+void TestDriver::resetKeepingCaches() {
+    Director::instance().reset();
+    GLView::setRequestedContextAttributes(GLContextAttrs());
+    AutoreleasePool::instance().drain();
+    MainThreadQueue::instance().clear();
+    AudioEngine::instance().clear();
+    JniHelper::instance().clear();
+    ParticleSystem::restartSeeds();
     Clock::set(0);
 }
 

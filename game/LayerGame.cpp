@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
+#include "game/DialogContinue.h"
 #include "game/DialogPause.h"
 #include "game/PanelDown.h"
 #include "game/PanelFinish.h"
@@ -44,6 +45,7 @@ const CellPos kNoTap(-100, -100);
 // a double tap through rounding.
 constexpr double kClockTolerance = 1e-6;
 constexpr int kPauseZOrder = 10;
+constexpr int kContinueZOrder = 998;
 constexpr int kParticleZOrder = 1001;
 constexpr std::int64_t kContinueMoves = 5;
 constexpr std::int64_t kContinueSeconds = 21;
@@ -217,6 +219,13 @@ void LayerGame::doDialogAction(DialogPub* from, DialogAction action) {
             {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { panel_game->do_finish_end(); })}));
     } else if (action == DIALOG_ACTION_CONTINUED) {
         of_continue_play();
+    }
+}
+
+void LayerGame::of_offer_continue() {
+    DialogContinue* dialog = DialogContinue::make(this, kContinueZOrder, this);
+    if (on_continue_offered) {
+        on_continue_offered(dialog);
     }
 }
 

@@ -11,8 +11,10 @@
 #include "level/CellPos.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class DialogContinue;
 class PanelDown;
 class PanelFinish;
 class PanelGame;
@@ -69,6 +71,9 @@ public:
     void onKey(engine::KeyCode key, engine::Event* event);
     // "button_tap_continue": skips the rest of the bonus phase.
     void on_tap_continue();
+    // Opens the continue dialog over the scene (the board has written the fail text to the hand-over text)
+    // and hands it to `on_continue_offered`.
+    void of_offer_continue();
     // "button_test_win" (developer mode): meets every target and runs a clear round.
     void on_test_win();
 
@@ -103,6 +108,8 @@ public:
     bool bonus_skipped = false;  // tap to continue was pressed during the bonus phase
     engine::ParticleBatchNode* particle_batch = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touch_listener;
+    // Told of each continue dialog right after it opens (a player without a screen answers it).
+    std::function<void(DialogContinue*)> on_continue_offered;
 
 private:
     void of_init_ui();
