@@ -1,10 +1,15 @@
 #include "tools/autoplay/HeadlessPlayer.h"
 
+#include "common/PF.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "manager/TovelManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,6 +71,58 @@ TEST(HeadlessPlayerTest, EveryLevelOfTheSamplePackIsWonOrLost) {
                     report.engine_seconds);
         EXPECT_TRUE(report.result == AutoplayResult::Won || report.result == AutoplayResult::Lost);
     }
+}
+
+// Level 3 with seed 8 runs out of moves: the player declines the offers to continue and the level is lost.
+constexpr const char* kLostLevel3 =
+    "level=3 seed=8 moves=30 result=lost score=34180 stars=0 targets=15/16,4/4 hash=299d76ebbdbc3a14";
+
+TEST(HeadlessPlayerTest, ALostLevelKeepsItsScoreAndHasNoStars) {
+    AutoplayDef def;
+    def.level_index = 2;
+    def.seed = 8;
+    EXPECT_EQ(playLevel(def).golden(def.level_index, def.seed), kLostLevel3);
+}
+
+TEST(HeadlessPlayerTest, OnePlayerPlaysLevelAfterLevelAsFreshPlayersDo) {
+    std::vector<AutoplayDef> defs(3);
+    defs[0].level_index = 2;
+    defs[0].seed = 8;  // lost, after declined offers to continue
+    defs[1].level_index = 2;
+    defs[1].seed = 7;
+    defs[1].stop_after = 12;
+    defs[2].level_index = 4;
+    defs[2].seed = 3;  // won, with its bonus phase
+    std::vector<std::string> fresh;
+    for (const AutoplayDef& def : defs) {
+        fresh.push_back(playLevel(def).golden(def.level_index, def.seed));
+    }
+    HeadlessPlayer player;
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        EXPECT_EQ(player.play(defs[i]).golden(defs[i].level_index, defs[i].seed), fresh[i]) << i;
+    }
+    EXPECT_EQ(fresh[0], kLostLevel3);
+    EXPECT_EQ(fresh[1], kGoldenLevel3);
+}
+
+TEST(HeadlessPlayerTest, TheSavesOfAPlayStayInMemory) {
+    const std::string before = engine::FileUtils::instance().writablePath();
+    std::string during;
+    std::string last_level;
+    AutoplayDef def;
+    def.stop_after = 1;
+    def.on_move = [&](int, engine::Scene*) {
+        during = engine::FileUtils::instance().writablePath();
+        last_level = PF::read_string(TovelManager::kLastLevelKey);
+    };
+    {
+        HeadlessPlayer player;
+        player.play(def);
+        EXPECT_FALSE(std::filesystem::exists(during));  // the folder is never made
+    }
+    EXPECT_NE(during, before);
+    EXPECT_EQ(last_level, "1");  // the level start saved it
+    EXPECT_EQ(engine::FileUtils::instance().writablePath(), before);
 }
 
 TEST(HeadlessPlayerTest, ALevelOutsideThePackIsNotStarted) {
