@@ -80,6 +80,7 @@ TovelManager::TovelManager() {
     track = new TrackManager();
     competition = new Competition();
     track->of_set_source(this);
+    items->of_set_track(track);
 }
 
 TovelManager::~TovelManager() {
@@ -302,7 +303,3 @@ TrackContext TovelManager::of_track_context() {
     return context;
 }
 
-void TovelManager::of_adjust_event_time(const std::string& event) {
-    // Counting follow-up events comes with the advert gates.
-    (void)event;
-}
