@@ -87,6 +87,10 @@ void MagicTool::of_refresh() {
     PUI::of_find_by_name_textbmfont_set_text(widget, "label_magic_count", std::to_string(count));
     engine::Node* shown_count = count < 1 ? nodes.add : nodes.count_frame;
 
+    if (widget_mode == 1) {
+        // On the in-level bar the armed ring is the looping movie; the still ring stays hidden.
+        PUI::of_find_by_name_set_visible(nodes.selected, "sp_selected", false);
+    }
     const bool usable = widget_mode == 1 ? usable_in_game : usable_at_start;
     if (!usable) {
         show(nodes.lock);
@@ -94,8 +98,6 @@ void MagicTool::of_refresh() {
         return;
     }
     if (widget_mode == 1) {
-        // On the in-level bar the armed ring is the looping movie; the still ring stays hidden.
-        PUI::of_find_by_name_set_visible(nodes.selected, "sp_selected", false);
         show(selected ? nodes.selected : nodes.normal);
         widget->setLocalZOrder(selected ? kArmedZOrder : 0);
         show(shown_count);
