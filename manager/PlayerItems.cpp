@@ -203,7 +203,7 @@ int PlayerItems::of_refresh_life() {
         last_life_time = time;
         return 0;
     }
-    const std::int64_t earned = saturated_sub(time, last_life_time) / life_seconds;
+    const std::int64_t earned = earned_lives(time);
     if (earned <= 0) {
         return 0;
     }
@@ -217,6 +217,18 @@ int PlayerItems::of_refresh_life() {
     }
     of_save();
     return 1;
+}
+
+std::int64_t PlayerItems::of_lives_now() const {
+    if (lives >= max_lives) {
+        return lives;
+    }
+    return std::min(lives + std::max<std::int64_t>(earned_lives(now()), 0), max_lives);
+}
+
+std::int64_t PlayerItems::earned_lives(std::int64_t time) const {
+    // Truncated toward zero: a clock set back gives nothing.
+    return saturated_sub(time, last_life_time) / life_seconds;
 }
 
 int PlayerItems::of_use_life() {

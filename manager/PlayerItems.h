@@ -74,6 +74,8 @@ public:
 
     // Adds the lives earned since last_life_time; 1 when lives were added (and saved), else 0.
     int of_refresh_life();
+    // The lives that a refresh now would give; changes and saves nothing.
+    std::int64_t of_lives_now() const;
     // Takes a life for a level start, after the lives regenerated so far; unlimited lives take none.
     // Saved. 0 when there was no life to take.
     int of_use_life();
@@ -130,6 +132,8 @@ public:
     std::int32_t of_get_video_state();
 
 private:
+    // Whole lives earned from last_life_time up to the time.
+    std::int64_t earned_lives(std::int64_t time) const;
     MagicTool* find_tool(const std::string& name) const;
     const BuyPoint* find_product_by_sku(const std::string& sku) const;
     // Clock times later than now (a clock set back) become now, and are saved.

@@ -189,12 +189,13 @@ public:
     // Below 241 x 321: no tutorials, no dialog backdrops, fixed dates.
     bool is_tiny_screen() const;
 
-    // Analytics.
+    // Analytics: the state every event carries, and the event counters.
     TrackContext of_track_context() override;
     // Sends the event as a "function_event"; answers the event text sent.
     std::string of_track_function(const std::string& event);
     // Adds 1 to the event's counter file and sends the event name with its count.
-    void of_adjust_event_time(const std::string& event) override;
+    // Answers the event text sent.
+    std::string of_adjust_event_time(const std::string& event) override;
 
     // Adverts at a place of the game (such as "n_video_finish_ad_play"). A rewarded video's outcome arrives
     // later in the player's video state.

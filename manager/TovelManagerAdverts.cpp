@@ -1,13 +1,11 @@
-// TovelManager: advert gates and event counters.
+// TovelManager: advert gates.
 
 #include "manager/TovelManager.h"
 
-#include "common/PF.h"
 #include "common/PFJava.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "manager/PlayerItems.h"
-#include "manager/Saturate.h"
 #include "manager/VideoState.h"
 #include "meta/Achieve.h"
 #include "meta/TrackManager.h"
@@ -16,8 +14,6 @@
 
 namespace {
 
-// Counter file of an event: this prefix and the event's name.
-const char* const kEventCounterPrefix = "_ttt_kkk_qqq_aaa_bbb_0690";
 const char* const kLogTag = "main";
 // The video offered after a level: never in the first levels.
 const char* const kFinishVideoPlace = "n_video_finish_ad_play";
@@ -67,12 +63,4 @@ void TovelManager::of_inter_play(const std::string& place) {
 
 std::string TovelManager::of_track_function(const std::string& event) {
     return track->of_track_function_event(event);
-}
-
-void TovelManager::of_adjust_event_time(const std::string& event) {
-    const std::string key = kEventCounterPrefix + event;
-    const std::int64_t saved = PF::decimal(PF::read_string(key));
-    const std::int64_t count = saved < 0 ? 1 : saturated_add(saved, 1);
-    PF::write_string(key, std::to_string(count));
-    track->of_track_function_event(event + "_" + std::to_string(count));
 }
