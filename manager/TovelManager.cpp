@@ -75,6 +75,7 @@ TovelManager::TovelManager() {
     track = new TrackManager();
     competition = new Competition();
     track->of_set_source(this);
+    items->of_set_track(track);
 }
 
 TovelManager::~TovelManager() {

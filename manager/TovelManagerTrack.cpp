@@ -5,6 +5,7 @@
 #include "common/PF.h"
 #include "level/LevelTarget.h"
 #include "manager/PlayerItems.h"
+#include "manager/Saturate.h"
 #include "meta/Competition.h"
 #include "meta/TrackManager.h"
 
@@ -67,7 +68,7 @@ TrackContext TovelManager::of_track_context() {
 
 std::string TovelManager::of_adjust_event_time(const std::string& event) {
     const std::string key = kEventCounterPrefix + event;
-    const std::int64_t count = std::max<std::int64_t>(PF::decimal(PF::read_string(key)), 0) + 1;
+    const std::int64_t count = saturated_add(std::max<std::int64_t>(PF::decimal(PF::read_string(key)), 0), 1);
     PF::write_string(key, std::to_string(count));
     return track->of_track_function_event(event + "_" + std::to_string(count));
 }
