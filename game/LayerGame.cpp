@@ -458,7 +458,7 @@ void LayerGame::on_tap_continue() {
             }
         }
         panel_up->coin_count += coins;
-        g->competition->pending_points += static_cast<std::int32_t>(ranking);
+        g->competition->of_add_pending_points(static_cast<std::int32_t>(ranking));
     }
     panel_game->do_finish_end();
 }

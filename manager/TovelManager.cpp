@@ -279,7 +279,9 @@ TrackContext TovelManager::of_track_context() {
     context.tool_beforelineline = toolCount(*items, "beforelineline");
     context.tool_beforebombbomb = toolCount(*items, "beforebombbomb");
     context.tool_beforesame = toolCount(*items, "beforesame");
-    // The activities' open flags stay false until the activities can tell.
+    context.treasure_open = box_treasure->of_is_open();
+    context.little_building_open = little_building->of_is_open();
+    context.ranking_open = competition->of_is_open();
     context.level_timestamp = start_time_text;
     context.moves_used = drop_step;
     context.moves_left = moves_left;
