@@ -246,7 +246,7 @@ void LayerGame::do_close(bool to_new_level) {
         touch_listener = nullptr;
     }
     stopAllActions();
-    g->competition->pending_points = 0;
+    g->competition->of_clear_pending_points();
     if (panel_finish != nullptr) {
         PUI::of_node_set_visible(panel_finish->result_dialog, false);
     }
@@ -459,7 +459,7 @@ void LayerGame::on_tap_continue() {
             }
         }
         panel_up->coin_count += coins;
-        g->competition->pending_points += static_cast<std::int32_t>(ranking);
+        g->competition->of_add_pending_points(static_cast<std::int32_t>(ranking));
     }
     panel_game->do_finish_end();
 }

@@ -6,7 +6,9 @@
 #include "level/LevelTarget.h"
 #include "manager/PlayerItems.h"
 #include "manager/Saturate.h"
+#include "meta/BoxTreasure.h"
 #include "meta/Competition.h"
+#include "meta/LittleBuilding.h"
 #include "meta/TrackManager.h"
 
 #include <algorithm>
@@ -51,7 +53,8 @@ TrackContext TovelManager::of_track_context() {
     context.tool_beforelineline = toolCount(*items, "beforelineline");
     context.tool_beforebombbomb = toolCount(*items, "beforebombbomb");
     context.tool_beforesame = toolCount(*items, "beforesame");
-    // The treasure's and the little building's flags stay false until those activities can tell.
+    context.treasure_open = box_treasure->of_is_open();
+    context.little_building_open = little_building->of_is_open();
     context.ranking_open = competition->of_is_open();
     context.level_timestamp = start_time_text;
     context.moves_used = drop_step;
