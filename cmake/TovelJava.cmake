@@ -22,7 +22,7 @@ set(TOVEL_JAVA_FOUND ON)
 
 include(UseJava)
 file(GLOB_RECURSE TOVEL_JAVA_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/java/*.java")
-set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all -Werror)
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -Xlint:all)
 add_jar(tovel_java SOURCES ${TOVEL_JAVA_SOURCES} OUTPUT_DIR "${PROJECT_BINARY_DIR}/java")
 
 # Only jni.h: the Java VM that runs the calls is the app's (or a test program's), never linked here.

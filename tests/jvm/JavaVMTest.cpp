@@ -15,6 +15,13 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_tovel(JavaVM* /*vm*/, void* /*reser
     return JNI_VERSION_1_8;
 }
 
+// The leak checker of the sanitizer build asks for this. The Java VM keeps what it allocates until the process
+// ends: its own allocations (all through os::malloc) and the inflaters of the jar it reads. Only those are
+// passed over, so that a leak in the game's native methods, whose stacks run through the VM too, still counts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:os::malloc\nleak:Java_java_util_zip_Inflater_init\nleak:inflateInit2_\nleak:libz.so\n";
+}
+
 namespace {
 
 const char* const kScript = "com/skivorne/tovel/plugin/DesktopScript";
