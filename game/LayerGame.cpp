@@ -193,6 +193,7 @@ void LayerGame::of_start() {
         return;
     }
     started = true;
+    g->track->of_track_level_start();
     clock_running = true;
     panel_game->of_show_help();
     runAction(engine::Sequence::create(

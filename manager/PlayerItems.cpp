@@ -108,8 +108,7 @@ int PlayerItems::of_refresh_life() {
         last_life_time = time;
         return 0;
     }
-    // Truncated toward zero: a clock set back gives nothing.
-    const std::int64_t earned = (time - last_life_time) / life_seconds;
+    const std::int64_t earned = earned_lives(time);
     if (earned <= 0) {
         return 0;
     }
@@ -123,6 +122,18 @@ int PlayerItems::of_refresh_life() {
     }
     of_save();
     return 1;
+}
+
+std::int64_t PlayerItems::of_lives_now() const {
+    if (lives >= max_lives) {
+        return lives;
+    }
+    return std::min(lives + std::max<std::int64_t>(earned_lives(now()), 0), max_lives);
+}
+
+std::int64_t PlayerItems::earned_lives(std::int64_t time) const {
+    // Truncated toward zero: a clock set back gives nothing.
+    return (time - last_life_time) / life_seconds;
 }
 
 void PlayerItems::of_set_level_config(const std::string& level_text) {

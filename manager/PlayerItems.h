@@ -56,6 +56,8 @@ public:
     void of_load();
     // Adds the lives earned since last_life_time; 1 when lives were added (and saved), else 0.
     int of_refresh_life();
+    // The lives that a refresh now would give; changes and saves nothing.
+    std::int64_t of_lives_now() const;
     // A lost level costs a life unless unlimited lives run; the lives regenerated so far come first. Saved.
     void of_use_life();
 
@@ -72,4 +74,8 @@ public:
     void of_buy_succ(const std::string& message);
     // The purchase in progress failed.
     void of_buy_fail();
+
+private:
+    // Whole lives earned from last_life_time up to the time.
+    std::int64_t earned_lives(std::int64_t time) const;
 };

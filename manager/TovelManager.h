@@ -188,9 +188,9 @@ public:
     // Below 241 x 321: no tutorials, no dialog backdrops, fixed dates.
     bool is_tiny_screen() const;
 
-    // Analytics.
+    // Analytics: the state every event carries, and the event counters.
     TrackContext of_track_context() override;
-    void of_adjust_event_time(const std::string& event) override;
+    std::string of_adjust_event_time(const std::string& event) override;
 
 private:
     void init_screen_metrics();

@@ -100,7 +100,7 @@ std::int32_t TovelManager::of_start(std::int32_t index) {
             screen->has_help = false;
         }
     }
-    track->of_level_begin(level_pack, level);
+    track->of_level_begin();
     return 1;
 }
 
