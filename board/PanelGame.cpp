@@ -3,6 +3,7 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
@@ -18,7 +19,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "game/LayerGame.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
@@ -67,23 +67,26 @@ void fill_null(PanelGame::Matrix<T*>& matrix, int rows, int columns) {
 
 }  // namespace
 
-PanelGame::PanelGame(LayerGame* scene) {
+PanelGame::PanelGame(const BoardDef& def)
+    : scene_(def.scene),
+      sounds_(def.sounds),
+      screen_(def.screen),
+      hidden_(def.hidden),
+      target_(def.target),
+      counters_(def.counters) {
     last_shake_time = engine::Clock::now();
     const auto rows = static_cast<std::uint64_t>(of_row_count());
     const auto columns = static_cast<std::uint64_t>(of_column_count());
     emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
     fall_trails = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
-    if (LevelScreen* screen = g->screen) {
-        // The rule book plays by the manager's switches.
-        screen->match_rule->auto_match = g->auto_match;
-        screen->match_rule->auto_clear = g->auto_clear;
-        for (const auto& row : screen->cells) {
-            for (const auto& cell : row) {
-                has_portals = has_portals || !cell->to_cells.empty();
-            }
+    // The rule book plays by the manager's switches.
+    screen_.match_rule->auto_match = g->auto_match;
+    screen_.match_rule->auto_clear = g->auto_clear;
+    for (const auto& row : screen_.cells) {
+        for (const auto& cell : row) {
+            has_portals = has_portals || !cell->to_cells.empty();
         }
     }
-    layer_game = scene;
     of_init();
 }
 
@@ -96,7 +99,7 @@ void PanelGame::of_init() {
     of_create_map();
     of_init_symbols();
     of_create_footcloth();
-    effects = std::make_unique<EffectManager>(panel_node, this);
+    effects = std::make_unique<EffectManager>(panel_node, this, screen_, target_, sounds_);
 }
 
 void PanelGame::dd_init() {
@@ -108,11 +111,12 @@ void PanelGame::dd_init() {
 }
 
 void PanelGame::of_init_layout() {
-    panel_node = PUI::of_find_by_name(layer_game, kPanelName);
+    engine::Node* scene_node = scene_.of_scene_node();
+    panel_node = PUI::of_find_by_name(scene_node, kPanelName);
     if (panel_node == nullptr) {
         // A layout without the board still gets plates, so that every later step has its nodes.
         panel_node = engine::Node::create();
-        layer_game->addChild(panel_node);
+        scene_node->addChild(panel_node);
     }
     const engine::Size panel = panel_node->getContentSize();
     const int rows = of_row_count();
@@ -125,7 +129,7 @@ void PanelGame::of_init_layout() {
     of_center_board();
 
     if (g->green_model) {
-        engine::Node* green = PUI::of_find_by_name(layer_game, "panel_green_for_video");
+        engine::Node* green = PUI::of_find_by_name(scene_node, "panel_green_for_video");
         if (green != nullptr && engine::FileUtils::instance().isFileExist(kGreenPicture)) {
             green->setColor(engine::Color3B::white());
             const engine::Size size = green->getContentSize();
@@ -173,7 +177,7 @@ void PanelGame::of_init_layout() {
 }
 
 void PanelGame::of_center_board() {
-    const LevelScreen& screen = *g->screen;
+    const LevelScreen& screen = screen_;
     const auto row_empty = [&screen](int row) { return is_empty_row(screen, row); };
     const auto column_empty = [&screen](int col) { return is_empty_column(screen, col); };
     const int bottom = count_empty(0, 1, screen.row_count, row_empty);
@@ -191,18 +195,17 @@ void PanelGame::of_center_board() {
 void PanelGame::of_init_clipping() {
     const int rows = of_row_count();
     const int columns = of_column_count();
-    const LevelScreen& screen = *g->screen;
     Matrix<int> mask = PF::create_matrix<int>(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(columns), 0);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
-            const Cell& cell = screen.cell_at(row, col);
+            const Cell& cell = screen_.cell_at(row, col);
             if (cell.map != 1) {
                 continue;
             }
             mask[row][col] = 1;
             // The pieces entering or leaving a cell are seen over the neighbour they slide through.
             if (row > 0 && !cell.is_from) {
-                const bool spawner_two_below = row - 2 >= 0 && screen.cell_at(row - 2, col).spawner;
+                const bool spawner_two_below = row - 2 >= 0 && screen_.cell_at(row - 2, col).spawner;
                 if (!spawner_two_below) {
                     mask[row - 1][col] = 1;
                 }
@@ -300,11 +303,11 @@ void PanelGame::read_timer_bomb_number_pos() {
 }
 
 int PanelGame::of_row_count() const {
-    return g->screen != nullptr ? g->screen->row_count : 0;
+    return screen_.row_count;
 }
 
 int PanelGame::of_column_count() const {
-    return g->screen != nullptr ? g->screen->column_count : 0;
+    return screen_.column_count;
 }
 
 bool PanelGame::is_inside(int row, int col) const {
@@ -322,9 +325,9 @@ CellPos PanelGame::of_touch_to_cell(const engine::Touch* touch) const {
 }
 
 const Cell& PanelGame::cell_at(int row, int col) const {
-    return g->screen->cell_at(row, col);
+    return screen_.cell_at(row, col);
 }
 
 Cell& PanelGame::cell_at(int row, int col) {
-    return g->screen->cell_at(row, col);
+    return screen_.cell_at(row, col);
 }

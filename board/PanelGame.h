@@ -1,8 +1,11 @@
 #pragma once
-// The board controller of the level scene: it plays the manager's current level model and draws it into the
-// scene's "panel_game" node, keeping the board's plates, its clipped piece layer and the per-cell nodes.
-// Its logic lives in board/, its display operations in boardview/PanelGameDisplay.cpp.
+// The board controller of the level scene: it plays the level model it is handed and draws it into the
+// scene's "panel_game" node, keeping the board's plates, its clipped piece layer and the per-cell nodes. It
+// tells the scene and its panels through BoardScene. Its logic lives in board/, its display operations in
+// boardview/PanelGameDisplay.cpp.
 
+#include "board/BoardDef.h"
+#include "board/LevelCounters.h"
 #include "common/PF.h"
 #include "engine/Geometry.h"
 #include "level/CellPos.h"
@@ -13,11 +16,13 @@
 #include <string>
 #include <vector>
 
+class BoardScene;
 class Cell;
 class EffectManager;
-class LayerGame;
+class LevelScreen;
+class LevelTarget;
 class MagicTool;
-class PanelUp;
+class SoundPlayer;
 class SpriteSymbol;
 struct ClearRecord;
 
@@ -45,9 +50,9 @@ public:
     static constexpr float kPictureCell = 128;
     static constexpr int kParticleCapacity = 500;
 
-    // Builds the board over the manager's current level model inside the scene's layout (which must
-    // already hold "panel_game"). The scene keeps and deletes it.
-    explicit PanelGame(LayerGame* scene);
+    // Builds the board over the level model inside the scene's layout, which should already hold
+    // "panel_game". The scene keeps and deletes it; the models, counters and scene must outlive it.
+    explicit PanelGame(const BoardDef& def);
     // Deletes the effect player; the display objects belong to the scene graph and stay.
     ~PanelGame();
     PanelGame(const PanelGame&) = delete;
@@ -90,7 +95,7 @@ public:
     void of_play_story_prop();
     // The bottom panel's hook when an armed tool is disarmed; it does nothing.
     void of_magic_cancel();
-    // Plays the sound through the manager after the delay.
+    // Plays the sound through the sound player after the delay.
     void of_play_sound_post(float delay, const std::string& file);
     // Shakes "panel_game" after the delay, at most once every 2 s.
     void play_panel_shake(float delay);
@@ -348,7 +353,6 @@ public:
     bool end_dialog_allowed = true;      // the game end may still offer to continue
     bool finish_started = false;
     std::int64_t idle_ticks = 0;
-    LayerGame* layer_game = nullptr;  // the owner
     std::unique_ptr<EffectManager> effects;
     engine::Node* panel_node = nullptr;  // "panel_game"; every plate is its child and runs the delayed steps
     double last_shake_time = 0;
@@ -409,8 +413,6 @@ private:
 
     // Runs the step on panel_node after the delay.
     void run_later(float delay, std::function<void()> step);
-    // The level scene's top panel; null while the scene builds it.
-    PanelUp* panel_up() const;
     // Some piece sprite passes the test.
     bool any_symbol(const std::function<bool(const SpriteSymbol& symbol)>& test) const;
 
@@ -491,6 +493,12 @@ private:
     Cell& cell_at(int row, int col);
     void read_timer_bomb_number_pos();
 
+    BoardScene& scene_;  // the owner
+    SoundPlayer& sounds_;
+    LevelScreen& screen_;
+    LevelScreen* hidden_;  // null when the level has no hidden text
+    LevelTarget& target_;
+    LevelCounters counters_;
     std::vector<CellPos> falling_cells_;  // scratch of of_step_falls
     std::vector<CellPos> cleared_cells_;  // the cells of the current round
 };

@@ -4,6 +4,7 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/ClearRecord.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
@@ -11,20 +12,19 @@
 #include "boardview/SpriteSymbol.h"
 #include "boardview/SymbolActionTag.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/JumpTo.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "game/LayerGame.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
-#include "manager/TovelManager.h"
 
 #include <algorithm>
 
@@ -52,17 +52,17 @@ void PanelGame::of_timing_hint() {
     if (busy) {
         return;
     }
-    const bool moves_spent = g->moves_total >= 1 && g->moves_left <= 0;
-    const bool time_spent = g->time_total >= 1 && g->time_left <= 0;
+    const bool moves_spent = counters_.moves_total >= 1 && counters_.moves_left <= 0;
+    const bool time_spent = counters_.time_total >= 1 && counters_.time_left <= 0;
     if (moves_spent || time_spent) {
         return;
     }
     ++idle_ticks;
-    if (idle_ticks != (g->screen->has_help ? kIdleLimitTutorial : kIdleLimit)) {
+    if (idle_ticks != (screen_.has_help ? kIdleLimitTutorial : kIdleLimit)) {
         return;
     }
     idle_ticks = 0;
-    for (const CellPos& pos : g->screen->match_rule->of_get_hint_move()) {
+    for (const CellPos& pos : screen_.match_rule->of_get_hint_move()) {
         SpriteSymbol* symbol = is_inside(pos) ? symbols[pos.row][pos.col] : nullptr;
         if (symbol == nullptr) {
             continue;
@@ -75,9 +75,7 @@ void PanelGame::of_timing_hint() {
         if (std::find(symbol->tags.begin(), symbol->tags.end(), TAG_HINT_WOBBLE) == symbol->tags.end()) {
             symbol->tags.push_back(TAG_HINT_WOBBLE);
         }
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_thinking();
-        }
+        scene_.of_play_girl_thinking();
     }
 }
 
@@ -102,7 +100,7 @@ void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int dir
         if (tool != TOOL_NONE) {
             cell.tool = tool;
             cell.tool_state = tool == TOOL_BOMB ? BOMB_ARMED : BOMB_NONE;
-            ClearRecord& record = g->screen->clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             record.of_add_cause(CAUSE_HIT);
             if (footcloth) {
                 record.footcloth_spread = 1;
@@ -113,7 +111,7 @@ void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int dir
     }
     --wheel_tools_left;
     if (wheel_tools_left == 0) {
-        g->screen->match_rule->do_clear_matches();
+        screen_.match_rule->do_clear_matches();
         run_later(0.2f, [this] { do_clear(SWAP_PLAIN); });
     }
 }
@@ -164,7 +162,7 @@ void PanelGame::do_hit_ghost(int row, int col) {
 }
 
 void PanelGame::of_light_video_box() {
-    auto* button = dynamic_cast<engine::Button*>(PUI::of_find_by_name(layer_game, kVideoBoxButton));
+    auto* button = dynamic_cast<engine::Button*>(PUI::of_find_by_name(scene_.of_scene_node(), kVideoBoxButton));
     if (button == nullptr) {
         return;
     }
@@ -176,15 +174,14 @@ void PanelGame::of_light_video_box() {
     if (spine_parent != nullptr) {
         PUI::of_create_movie_by_csb_once(spine_parent, kVideoBoxMovie, 0, 0, 1, 1);
     }
-    g->play_sound(kChargeSound);
+    sounds_.play_sound(kChargeSound);
 }
 
 void PanelGame::of_flash_pending_cells() {
-    const LevelScreen& screen = *g->screen;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             const Cell& cell = cell_at(row, col);
-            if (cell.map != 1 || cell.symbol > SYMBOL_HOLDER || screen.clear_records[row][col].is_empty()) {
+            if (cell.map != 1 || cell.symbol > SYMBOL_HOLDER || screen_.clear_records[row][col].is_empty()) {
                 continue;
             }
             engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(kPendingFrame);

@@ -6,11 +6,13 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/MatchRule.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PFJava.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -28,8 +30,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "game/LayerGame.h"
-#include "game/PanelDown.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/PlayerItems.h"
@@ -136,7 +136,7 @@ void PanelGame::of_refresh_charge_stone(int row, int col) {
     }
     auto* ring = dynamic_cast<engine::ProgressTimer*>(PUI::of_find_by_name(symbols[row][col], "bar_charge_circle_gaming"));
     if (ring != nullptr) {
-        ring->setPercentage(charge_stone_percent(cell_at(row, col).hp, g->screen->charge_screen_tool_need));
+        ring->setPercentage(charge_stone_percent(cell_at(row, col).hp, screen_.charge_screen_tool_need));
     }
 }
 
@@ -188,7 +188,7 @@ void PanelGame::do_clear_charge_screen_end(int row, int col, int tool, int color
     } else {
         return;
     }
-    MatchRule& rule = *g->screen->match_rule;
+    MatchRule& rule = *screen_.match_rule;
     for (const CellPos& cell : hit) {
         for (int i = 0; i < kChargeStoneHits; ++i) {
             rule.do_clear_cell_by_magic(cell.row, cell.col, false, false);
@@ -196,10 +196,10 @@ void PanelGame::do_clear_charge_screen_end(int row, int col, int tool, int color
     }
     if (tool == TOOL_BOMB) {
         effects->of_play_movie_bomb(row, col, color);
-        g->play_sound(std::string(kSoundFolder) + "sound_tool_bomb.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_tool_bomb.mp3");
     } else {
         effects->of_play_movie_line(row, col, tool, color);
-        g->play_sound(std::string(kSoundFolder) + "sound_tool_line.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_tool_line.mp3");
     }
 }
 
@@ -216,11 +216,11 @@ bool PanelGame::do_clear_factory_create(float& wait) {
                 continue;
             }
             fired = true;
-            g->play_sound(std::string(kSoundFolder) + "sound_create_factory.mp3");
+            sounds_.play_sound(std::string(kSoundFolder) + "sound_create_factory.mp3");
             factory.hp = 4;
             of_init_symbol_single(row, col);
             const int color = factory.stone_color;
-            const std::vector<CellPos> painted = g->screen->of_get_pos_create_symbol_or_tool(kFactoryPaints, color, marks);
+            const std::vector<CellPos> painted = screen_.of_get_pos_create_symbol_or_tool(kFactoryPaints, color, marks);
             for (std::size_t k = 0; k < painted.size(); ++k) {
                 longest = std::max(longest, of_fly_factory_piece(CellPos(row, col), painted[k], color, static_cast<int>(k)));
             }
@@ -282,19 +282,19 @@ void PanelGame::of_add_charge(int /*row*/, int /*col*/, int amount) {
     const std::int64_t cap = static_cast<std::int64_t>(kMaxChargeFills) * items.charge_need;
     items.charge_now =
         static_cast<std::int32_t>(std::min<std::int64_t>(items.charge_now + static_cast<std::int64_t>(amount) * amount, cap));
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
+    engine::Node* panel = scene_.of_panel_down_node();
+    scene_.of_refresh_charge();
     if (panel != nullptr) {
-        panel->of_refresh_charge();
-        if (engine::Node* icon = PUI::of_find_by_name(panel->root, "charge_tool_pub_down")) {
+        if (engine::Node* icon = PUI::of_find_by_name(panel, "charge_tool_pub_down")) {
             icon->runAction(engine::Sequence::create({engine::RotateBy::create(0.2f, 60), engine::RotateBy::create(0.3f, -60)}));
         }
     }
-    g->play_sound(std::string(kSoundFolder) + "sound_add_charge.mp3");
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_add_charge.mp3");
     if (is_charge_release_ready() && !busy) {
         do_clear(1);
     }
     if (panel != nullptr) {
-        if (engine::Node* spot = PUI::of_find_by_name(panel->root, "node_effect")) {
+        if (engine::Node* spot = PUI::of_find_by_name(panel, "node_effect")) {
             PUI::of_create_movie_by_csb_once(spot->getParent(), std::string(kEffectFolder) + "eff_juneng_adding.csb",
                                              spot->getPositionX(), spot->getPositionY(), 2, 0.3f);
         }
@@ -307,7 +307,7 @@ bool PanelGame::is_charge_release_ready() const {
         return false;
     }
     Matrix<int> marks;
-    return !g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks).empty();
+    return !screen_.of_get_pos_create_symbol_or_tool(1, -1, marks).empty();
 }
 
 bool PanelGame::do_clear_charge_meter(float& wait) {
@@ -315,22 +315,19 @@ bool PanelGame::do_clear_charge_meter(float& wait) {
     if (items.charge_now < items.charge_need) {
         return false;
     }
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
-    engine::Node* spot = panel != nullptr ? PUI::of_find_by_name(panel->root, "node_effect") : nullptr;
+    engine::Node* spot = PUI::of_find_by_name(scene_.of_panel_down_node(), "node_effect");
     if (spot != nullptr) {
         PUI::of_create_movie_by_csb_once(spot->getParent(), std::string(kEffectFolder) + "eff_juneng_full.csb",
                                          spot->getPositionX(), spot->getPositionY(), 2, 0.3f);
     }
     Matrix<int> marks;
-    const std::vector<CellPos> picked = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
+    const std::vector<CellPos> picked = screen_.of_get_pos_create_symbol_or_tool(1, -1, marks);
     // A full meter with no cell to take its special stays full.
     if (picked.empty()) {
         return false;
     }
     items.charge_now -= items.charge_need;
-    if (panel != nullptr) {
-        panel->of_refresh_charge();
-    }
+    scene_.of_refresh_charge();
     const CellPos target = picked.front();
     set_charge_special(cell_at(target.row, target.col), items.charge_color, items.charge_tool);
     of_fly_charge_special(target);
@@ -347,12 +344,12 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
     engine::Node* star = PUI::of_create_movie_by_csb_repeatforever(
         effect_plate, std::string(kEffectFolder) + "eff_juneng_fly.csb", from.x, from.y, 9, 0.38f);
     ++pending_moves;
-    g->play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
     star->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), jump(), engine::DelayTime::create(0.1f), engine::CallFunc::create([this, target] {
              of_init_symbol_single(target.row, target.col);
              effects->of_play_movie_juneng_create(target.row, target.col);
-             g->play_sound(std::string(kSoundFolder) + "sound_create.mp3");
+             sounds_.play_sound(std::string(kSoundFolder) + "sound_create.mp3");
          }),
          engine::Hide::create(), engine::DelayTime::create(0.1f),
          engine::CallFunc::create([this] { of_pending_move_done(); }), engine::RemoveSelf::create()}));
@@ -366,8 +363,7 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
 // A point of the bottom panel's named node in the effect plate; the cell area's centre when the panel or the
 // node is missing.
 Vec2 PanelGame::of_charge_panel_point(const std::string& node_name, const Vec2& point) const {
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
-    engine::Node* node = panel != nullptr ? PUI::of_find_by_name(panel->root, node_name) : nullptr;
+    engine::Node* node = PUI::of_find_by_name(scene_.of_panel_down_node(), node_name);
     if (node == nullptr) {
         return Vec2(static_cast<float>(of_column_count()) * cell_size.width / 2, 0);
     }
@@ -377,10 +373,10 @@ Vec2 PanelGame::of_charge_panel_point(const std::string& node_name, const Vec2& 
 // --- The video gift box.
 
 void PanelGame::do_video_active_begin(int row, int col) {
-    if (g->level_pack == kNoChargePack || g->green_model || layer_game == nullptr) {
+    if (g->level_pack == kNoChargePack || g->green_model) {
         return;
     }
-    engine::Node* button = PUI::of_find_by_name(layer_game, kGiftButton);
+    engine::Node* button = PUI::of_find_by_name(scene_.of_scene_node(), kGiftButton);
     if (button == nullptr || std::rand() % 3 != 1) {
         return;
     }
@@ -400,5 +396,5 @@ void PanelGame::do_video_active_begin(int row, int col) {
     box->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::JumpTo::create(0.5f, to, 150, 1),
                                              engine::CallFunc::create([this] { of_light_video_box(); }),
                                              engine::RemoveSelf::create()}));
-    g->play_sound(std::string(kSoundFolder) + "sound_gift_get.mp3");
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_gift_get.mp3");
 }

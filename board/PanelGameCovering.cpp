@@ -7,6 +7,7 @@
 
 #include "board/ClearRecord.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -20,7 +21,6 @@
 #include "engine/Sprite.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
-#include "manager/TovelManager.h"
 
 #include <cstdlib>
 #include <string>
@@ -76,14 +76,12 @@ bool has_letter_code(const Cell& cell) {
 }
 
 // What was saved under a covering comes back before the hidden model's content.
-Cell* uncovered_source(int row, int col) {
-    Cell& saved = *g->screen->covered_cells[row][col];
+Cell* uncovered_source(const LevelScreen& screen, LevelScreen* hidden, int row, int col) {
+    Cell& saved = *screen.covered_cells[row][col];
     if (saved.symbol >= 0) {
         return &saved;
     }
-    LevelScreen* hidden = g->screen_hidden;
-    if (hidden == nullptr || hidden->row_count != g->screen->row_count ||
-        hidden->column_count != g->screen->column_count) {
+    if (hidden == nullptr || hidden->row_count != screen.row_count || hidden->column_count != screen.column_count) {
         return nullptr;
     }
     Cell& deep = hidden->cell_at(row, col);
@@ -94,7 +92,8 @@ Cell* uncovered_source(int row, int col) {
 }
 
 // Fills one empty cell from what is hidden for it; true when anything came in.
-bool refill_from_hidden(Cell& cell, int row, int col, int color_count) {
+bool refill_from_hidden(Cell& cell, int row, int col, const LevelScreen& screen, LevelScreen* hidden) {
+    const int color_count = screen.color_count;
     if (has_letter_code(cell)) {
         set_letter_content(cell, cell.haveobstacle.front());
         cell.haveobstacle = "0";
@@ -111,7 +110,7 @@ bool refill_from_hidden(Cell& cell, int row, int col, int color_count) {
         } else if (cell.tool == TOOL_SAME || cell.tool == TOOL_WHEEL) {
             cell.symbol = SYMBOL_HOLDER;
         }
-    } else if (Cell* source = uncovered_source(row, col)) {
+    } else if (Cell* source = uncovered_source(screen, hidden, row, col)) {
         Cell::of_copy_dynamic(source, &cell);
         source->of_clear_content();
     } else {
@@ -131,16 +130,15 @@ void clear_stone_content(Cell& cell) {
 // --- Big stones.
 
 void PanelGame::of_bigstone_gather_hits() {
-    LevelScreen& screen = *g->screen;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             const Cell& cell = cell_at(row, col);
-            ClearRecord& record = screen.clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             if (!cell.is_bigstone() || cell.bigstone_anchor != 0 || record.is_empty()) {
                 continue;
             }
             if (is_inside(cell.bigstone_row, cell.bigstone_col)) {
-                ClearRecord& anchor = screen.clear_records[cell.bigstone_row][cell.bigstone_col];
+                ClearRecord& anchor = screen_.clear_records[cell.bigstone_row][cell.bigstone_col];
                 anchor.of_add_cause(CAUSE_HIT);
                 anchor.follow_kind = record.follow_kind;
                 anchor.follow_pos = record.follow_pos;
@@ -150,7 +148,7 @@ void PanelGame::of_bigstone_gather_hits() {
     }
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            ClearRecord& record = screen.clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             if (is_big_stone_anchor(cell_at(row, col)) &&
                 static_cast<int>(record.causes.size()) > kBigStoneHitsPerRound) {
                 record.of_reset();
@@ -281,7 +279,7 @@ bool PanelGame::of_covering_check_and_clear_single(int row, int col) {
             {engine::DelayTime::create(0.3f),
              engine::EaseAction::create(engine::MoveBy::create(1.2f, Vec2(0, -500)), engine::Easing::SineOut),
              engine::RemoveSelf::create()}));
-        g->play_sound(kCoveringOffSound);
+        sounds_.play_sound(kCoveringOffSound);
     }
     of_init_symbol_single(row, col);
     return true;
@@ -303,11 +301,10 @@ bool PanelGame::do_clear_coverings() {
 // --- Hidden content.
 
 void PanelGame::of_refill_uncovered() {
-    const int color_count = g->screen->color_count;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            if (cell.map == 1 && cell.symbol == SYMBOL_SPACE && refill_from_hidden(cell, row, col, color_count)) {
+            if (cell.map == 1 && cell.symbol == SYMBOL_SPACE && refill_from_hidden(cell, row, col, screen_, hidden_)) {
                 of_init_symbol_single(row, col);
             }
         }

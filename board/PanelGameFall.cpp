@@ -9,6 +9,7 @@
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
 #include "boardview/SpriteSymbol.h"
+#include "common/SoundPlayer.h"
 #include "engine/Clock.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -149,7 +150,7 @@ void PanelGame::of_step_falls(float dt) {
         of_start_move(symbol, from, next, true);
     }
     if (landed > 0) {
-        g->play_sound(kLandSound);
+        sounds_.play_sound(kLandSound);
     }
 
     const int moving = static_cast<int>(falling_cells_.size());
@@ -211,7 +212,6 @@ void PanelGame::of_move_piece(const CellPos& from, const CellPos& to) {
 // later, in a frame in which a piece lands.
 void PanelGame::of_probe_fall_matches(double now) {
     moving_marks_time = now;
-    LevelScreen& screen = *g->screen;
     const float reach = kInMotionReach * cell_size.height;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
@@ -225,7 +225,7 @@ void PanelGame::of_probe_fall_matches(double now) {
     }
     const double t = engine::Clock::now();
     if (!(match_probe_armed && t - match_probe_time < kProbeKeep)) {
-        match_probe_armed = screen.match_rule->is_any_match();
+        match_probe_armed = screen_.match_rule->is_any_match();
         if (match_probe_armed) {
             match_probe_time = t + kProbeWait;
         }
@@ -233,15 +233,15 @@ void PanelGame::of_probe_fall_matches(double now) {
     int count = 0;
     if (match_probe_armed && now >= match_probe_time) {
         match_probe_armed = false;
-        count = screen.match_rule->do_clear_matches(true);
+        count = screen_.match_rule->do_clear_matches(true);
     }
-    for (const auto& row : screen.cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             cell->in_motion = false;
         }
     }
     if (count > 0) {
-        ++g->target->turn_cascades;
+        ++target_.turn_cascades;
         do_clear(SWAP_PLAIN);
         fall_active = true;
     }
@@ -252,7 +252,7 @@ bool PanelGame::is_any_symbol_waiting() const {
 }
 
 bool PanelGame::is_settled() const {
-    for (const auto& row : g->screen->cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             if (cell->is_space() && cell->spawner) {
                 return false;
@@ -265,17 +265,16 @@ bool PanelGame::is_settled() const {
 // --- The next cell of a falling piece.
 
 CellPos PanelGame::of_get_down_target(int row, int col) const {
-    const LevelScreen& screen = *g->screen;
-    const Cell& piece = screen.cell_at(row, col);
+    const Cell& piece = screen_.cell_at(row, col);
     if (row > 0 && !piece.bar_down) {
-        const Cell& below = screen.cell_at(row - 1, col);
+        const Cell& below = screen_.cell_at(row - 1, col);
         if (below.is_space() && !below.spawner && !below.bar_up) {
             return {row - 1, col};
         }
     }
     for (const CellPos& to : piece.to_cells) {
         if (is_inside(to) && !has_visited(CellPos(row, col), to)) {
-            const Cell& receiver = screen.cell_at(to.row, to.col);
+            const Cell& receiver = screen_.cell_at(to.row, to.col);
             if (receiver.is_space() && !receiver.spawner) {
                 return to;
             }
@@ -296,7 +295,7 @@ CellPos PanelGame::of_get_down_target(int row, int col) const {
             continue;
         }
         const CellPos gap(row - 1, side.col);
-        const Cell& cell = screen.cell_at(gap.row, gap.col);
+        const Cell& cell = screen_.cell_at(gap.row, gap.col);
         if (cell.is_space() && !cell.spawner && cell.can_pass(piece, side.direction) && !is_column_filling(gap)) {
             candidates[count++] = gap;
         }
@@ -314,9 +313,8 @@ CellPos PanelGame::of_get_down_target(int row, int col) const {
 // cell or a piece that can fall. The spawn cell is tested before the empty cells are passed over, since it
 // is empty too.
 bool PanelGame::is_column_filling(const CellPos& candidate) const {
-    const LevelScreen& screen = *g->screen;
     for (int row = candidate.row + 1; row < of_row_count(); ++row) {
-        const Cell& cell = screen.cell_at(row, candidate.col);
+        const Cell& cell = screen_.cell_at(row, candidate.col);
         if (cell.bar_down) {
             return false;
         }
@@ -375,7 +373,6 @@ void PanelGame::of_drop_by_paths() {
 // From the bottom the pieces fall straight or through portals; from the top they may also slide down
 // beside a blocked column.
 bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pending) {
-    const LevelScreen& screen = *g->screen;
     const int rows = of_row_count();
     bool any = false;
     for (int round = 0; round < kMaxPassRounds; ++round) {
@@ -402,7 +399,7 @@ bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pend
                     moved = true;
                     continue;
                 }
-                const CellPos from = screen.of_get_from_point(row, col, pending, !from_bottom);
+                const CellPos from = screen_.of_get_from_point(row, col, pending, !from_bottom);
                 if (!is_inside(from)) {
                     continue;
                 }

@@ -4,11 +4,13 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/DelayTime.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Sequence.h"
@@ -17,7 +19,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Timeline.h"
 #include "engine/Touch.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
@@ -65,8 +66,8 @@ void show_picture_at(engine::Node* node, const std::string& frame) {
 }  // namespace
 
 void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced) {
-    const bool out_of_time = g->time_total >= 1 && g->time_left <= 0;
-    const bool out_of_moves = g->moves_total >= 1 && g->moves_left <= 0;
+    const bool out_of_time = counters_.time_total >= 1 && counters_.time_left <= 0;
+    const bool out_of_moves = counters_.moves_total >= 1 && counters_.moves_left <= 0;
     if (busy || out_of_time || out_of_moves || is_any_symbol_busy()) {
         return;
     }
@@ -103,7 +104,7 @@ void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool 
 // Adds the candidate to the gesture; true when the gesture now holds its pair. A special that no neighbour
 // swap would set off makes a pair with itself and goes off where it stands.
 bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
-    if (!is_inside(candidate) || !g->screen->of_check_help_region_can_clicked(candidate.row, candidate.col)) {
+    if (!is_inside(candidate) || !screen_.of_check_help_region_can_clicked(candidate.row, candidate.col)) {
         touched_cells.clear();
         of_remove_touch_flash();
         return false;
@@ -125,7 +126,7 @@ bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
         return true;
     }
     touched_cells.assign(1, candidate);
-    g->play_sound(kSwitchSound);
+    sounds_.play_sound(kSwitchSound);
     if (forced) {
         touched_cells.push_back(candidate);
     }
@@ -134,9 +135,7 @@ bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
 
 void PanelGame::of_touch_tool(const CellPos& touched, bool moved) {
     if (of_try_magic_on_cell(touched.row, touched.col, moved)) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_smiling();
-        }
+        scene_.of_play_girl_smiling();
     }
     of_remove_touch_flash();
 }
@@ -172,12 +171,12 @@ void PanelGame::of_refuse_touch(const CellPos& cell) {
     if (SpriteSymbol* symbol = symbols[cell.row][cell.col]) {
         symbol->of_play_shake_small();
     }
-    g->play_sound(kNoSwapSound);
+    sounds_.play_sound(kNoSwapSound);
 }
 
 bool PanelGame::has_activating_neighbour(const CellPos& cell) const {
-    const MatchRule& rule = *g->screen->match_rule;
-    MatchRule::Grid colors = g->screen->of_get_color_matrix();
+    const MatchRule& rule = *screen_.match_rule;
+    MatchRule::Grid colors = screen_.of_get_color_matrix();
     const CellPos neighbours[] = {
         {cell.row, cell.col + 1}, {cell.row, cell.col - 1}, {cell.row + 1, cell.col}, {cell.row - 1, cell.col}};
     for (const CellPos& neighbour : neighbours) {
@@ -191,7 +190,7 @@ bool PanelGame::has_activating_neighbour(const CellPos& cell) const {
 void PanelGame::of_resolve_pair(bool forced) {
     const CellPos a = touched_cells.front();
     const CellPos b = touched_cells.back();
-    const MatchRule& rule = *g->screen->match_rule;
+    const MatchRule& rule = *screen_.match_rule;
     const bool valid = touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
     if (!valid || (!forced && rule.of_exists_bar(a.row, a.col, b.row, b.col))) {
         touched_cells.clear();
@@ -206,16 +205,12 @@ void PanelGame::of_resolve_pair(bool forced) {
         return;
     }
     if (action >= SWAP_LINE_LINE) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_cheer();
-        }
+        scene_.of_play_girl_cheer();
     }
     of_play_move(a, b, action, forced);
 }
 
 void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, bool forced) {
-    LevelScreen& screen = *g->screen;
-    LevelTarget& target = *g->target;
     busy = true;
     turn_started = false;
     roads_done = false;
@@ -223,33 +218,31 @@ void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, boo
     bugs_climbed = false;
     luck_drop_done = false;
     gift_box_pending = false;
-    target.turn_cascades = 0;
+    target_.turn_cascades = 0;
     moved_this_turn = 1;
     ++moves_since_chocolate;
     ++move_count;
     of_spend_move();
-    target.bonus_cascades = 0;
-    target.turn_rounds = 0;
-    target.turn_cleared = 0;
-    target.turn_score = 0;
-    screen.same_same_need->kind = NEED_NONE;
-    screen.same_same_need->board_targets.clear();
+    target_.bonus_cascades = 0;
+    target_.turn_rounds = 0;
+    target_.turn_cleared = 0;
+    target_.turn_score = 0;
+    screen_.same_same_need->kind = NEED_NONE;
+    screen_.same_same_need->board_targets.clear();
 
     if (!forced) {
         do_exchange(a, b, kExchangeTime);
     }
     const float wait = play_big_tool_effect(a, b, action);
-    screen.match_rule->do_clear(a, b, action);
-    target.of_cal_big(action);
-    if (PanelUp* up = panel_up()) {
-        up->of_play_target_collect(target.of_get_target_play_imgs_big(action), b.row, b.col, nullptr);
-    }
-    screen.of_set_lotus_open();
+    screen_.match_rule->do_clear(a, b, action);
+    target_.of_cal_big(action);
+    scene_.of_play_target_collect(target_.of_get_target_play_imgs_big(action), b.row, b.col, nullptr);
+    screen_.of_set_lotus_open();
     if (action == SWAP_SAME_BOMB) {
         of_init_symbol_single(a.row, a.col);
         of_init_symbol_single(b.row, b.col);
     }
-    for (ToolNeed& need : screen.tool_needs) {
+    for (ToolNeed& need : screen_.tool_needs) {
         const bool fish = need.kind >= kFirstFishKind && need.kind <= kLastFishKind;
         if (!fish || need.fish_targets.empty() || !need.fish_sprites.empty()) {
             continue;
@@ -263,38 +256,35 @@ void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, boo
             }
         }
     }
-    screen.match_rule->of_clear_broken_winds();
+    screen_.match_rule->of_clear_broken_winds();
     of_reset_wind_all();
-    for (int& counter : screen.wind_counters) {
+    for (int& counter : screen_.wind_counters) {
         ++counter;
     }
-    screen.of_tick_cell_counters();
+    screen_.of_tick_cell_counters();
     of_hide_help();
     run_later(wait, [this, action] { do_clear(action); });
 }
 
 // An extra move is spent before the level's own; the last one plays the counter's closing timeline.
 void PanelGame::of_spend_move() {
-    if (g->extra_moves >= 1) {
-        --g->extra_moves;
-        PanelUp* up = panel_up();
-        engine::Node* added = up != nullptr ? PUI::of_find_by_name(up->root, "node_moves_left_added") : nullptr;
-        if (g->extra_moves == 0 && added != nullptr) {
+    if (counters_.extra_moves >= 1) {
+        --counters_.extra_moves;
+        engine::Node* added = PUI::of_find_by_name(scene_.of_panel_up_node(), "node_moves_left_added");
+        if (counters_.extra_moves == 0 && added != nullptr) {
             engine::Timeline* timeline = engine::LayoutLoader::createTimeline(kMovesAddedLayout);
             timeline->runOn(added);
             timeline->play(30, false);
         }
     } else {
-        --g->moves_left;
+        --counters_.moves_left;
     }
-    ++g->drop_step;
-    if (g->moves_left < 0) {
-        g->moves_left = 0;
+    ++counters_.drop_step;
+    if (counters_.moves_left < 0) {
+        counters_.moves_left = 0;
     }
-    if (g->moves_total >= 1 && g->moves_left <= kMovesWarning) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_moves_warning();
-        }
+    if (counters_.moves_total >= 1 && counters_.moves_left <= kMovesWarning) {
+        scene_.of_play_moves_warning();
     }
 }
 
@@ -320,9 +310,7 @@ float PanelGame::do_exchange(const CellPos& a, const CellPos& b) {
 
 float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int action) {
     if (action != SWAP_PLAIN) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_clapping();
-        }
+        scene_.of_play_girl_clapping();
     }
     if (!is_inside(a) || !is_inside(b)) {
         return 0.3f;
@@ -344,7 +332,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
         const engine::Vec2 middle = (of_cell_center(a.row, a.col) + at_b) * 0.5f;
         PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
                                          1.5f * k);
-        g->play_sound(kBombLineStartSound);
+        sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
     }
     case SWAP_BOMB_BOMB:
@@ -354,7 +342,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
                                                                at_b.y, 9, 1.5f * k);
         of_show_pair_pictures(movie, a, b, true);
         play_panel_shake(1.8f);
-        g->play_sound(kBombLineStartSound);
+        sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
     }
     case SWAP_LINE_LINE:
@@ -366,7 +354,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
             PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
         of_show_pair_pictures(movie, a, b, false);
         play_panel_shake(0.8f);
-        g->play_sound(kToolToolSound);
+        sounds_.play_sound(kToolToolSound);
         return 0.8f;
     }
     default:
@@ -458,7 +446,7 @@ void PanelGame::of_count_down_timer_bombs() {
             }
         }
     }
-    for (const auto& row : g->screen->cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             cell->timer_hold = false;
         }
@@ -467,7 +455,7 @@ void PanelGame::of_count_down_timer_bombs() {
 
 bool PanelGame::of_try_magic_on_cell(int row, int col, bool moved) {
     if (!is_inside(row, col) || cell_at(row, col).map != 1 ||
-        !g->screen->of_check_help_region_can_clicked(row, col) || g->items == nullptr) {
+        !screen_.of_check_help_region_can_clicked(row, col) || g->items == nullptr) {
         return false;
     }
     for (const auto& tool : g->items->tools) {

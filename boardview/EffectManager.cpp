@@ -6,6 +6,7 @@
 #include "boardview/SpriteSymbol.h"
 #include "common/ArrowTo.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/BezierTo.h"
@@ -35,7 +36,6 @@
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
-#include "manager/TovelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,13 +80,15 @@ int shock_radius(int kind) {
     }
 }
 
-bool is_open_target(const LevelTarget* target, int kind) {
-    return target != nullptr && target->need[kind] >= 1 && target->done[kind] < target->need[kind];
+bool is_open_target(const LevelTarget& target, int kind) {
+    return target.need[kind] >= 1 && target.done[kind] < target.need[kind];
 }
 
 }  // namespace
 
-EffectManager::EffectManager(engine::Node* node, PanelGame* owner) : board_node(node), board(owner) {}
+EffectManager::EffectManager(engine::Node* node, PanelGame* owner, const LevelScreen& screen, const LevelTarget& target,
+                             SoundPlayer& sounds)
+    : board_node(node), board(owner), screen_(screen), target_(target), sounds_(sounds) {}
 
 Vec2 EffectManager::centre(int row, int col) const {
     return board->of_cell_center(row, col);
@@ -101,7 +103,7 @@ engine::Sprite* EffectManager::symbol_at(int row, int col) const {
 }
 
 bool EffectManager::is_gathering(int row, int col) const {
-    const LevelScreen& screen = *g->screen;
+    const LevelScreen& screen = screen_;
     if (row < 0 || col < 0 || row >= static_cast<int>(screen.combine_sources.size()) ||
         col >= static_cast<int>(screen.combine_sources[row].size())) {
         return false;
@@ -111,7 +113,7 @@ bool EffectManager::is_gathering(int row, int col) const {
 }
 
 void EffectManager::play_sound(const std::string& name) {
-    g->play_sound(kSoundFolder + name);
+    sounds_.play_sound(kSoundFolder + name);
 }
 
 engine::Node* EffectManager::play_movie(engine::Node* parent, const std::string& file, const Vec2& point, int z_order,
@@ -139,7 +141,6 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
     const int row = cell.row;
     const int col = cell.col;
     const bool gathering = is_gathering(row, col);
-    const LevelTarget* target = g->target;
     if (!gathering && before.jelly > 0) {
         if (after.jelly >= 1 && after.jelly < before.jelly) {
             of_play_particle_other(row, col, "particle_jelly2.png", 1);
@@ -155,7 +156,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
         if (before.lock > 1) {
             of_play_particle_other(row, col, "particle_lock2.png", 1);
         }
-        if (after.lock == 0 && !is_open_target(target, TARGET_LOCK)) {
+        if (after.lock == 0 && !is_open_target(target_, TARGET_LOCK)) {
             of_play_particle_other(row, col, "particle_lock1.png", 1);
         }
         play_sound("sound_clear_lock.mp3");
@@ -168,7 +169,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
         if (before.oil > 1) {
             of_play_particle_other(row, col, "particle_oil2.png", 1);
         }
-        if (after.oil == 0 && !is_open_target(target, TARGET_OIL)) {
+        if (after.oil == 0 && !is_open_target(target_, TARGET_OIL)) {
             of_play_particle_other(row, col, "particle_oil1.png", 1);
         }
         play_sound("sound_clear_oil.mp3");
@@ -412,7 +413,7 @@ void EffectManager::of_play_movie_bomb_big(int row, int col, int /*unused*/) {
 
 void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, bool unused, int kind, float duration) {
     if (!board->is_inside(to.row, to.col) || board->symbols[to.row][to.col] == nullptr ||
-        g->screen->cell_at(to.row, to.col).symbol > 5) {
+        screen_.cell_at(to.row, to.col).symbol > 5) {
         return;
     }
     const Vec2 start = centre(from.row, from.col);
@@ -454,7 +455,7 @@ void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, b
 
 void EffectManager::of_play_same_arrow_end(const CellPos& /*from*/, const CellPos& to, bool /*unused*/, int kind,
                                            float duration) {
-    if (!board->is_inside(to.row, to.col) || g->screen->cell_at(to.row, to.col).symbol > 5) {
+    if (!board->is_inside(to.row, to.col) || screen_.cell_at(to.row, to.col).symbol > 5) {
         return;
     }
     duration = std::max(duration, 1.2f);
@@ -545,8 +546,8 @@ engine::Sequence* EffectManager::of_create_shake(float duration, float amplitude
     return engine::Sequence::create(moves);
 }
 
-engine::Sequence* EffectManager::create_throw(const Vec2& point) {
-    const int columns = g->screen != nullptr ? std::max(g->screen->column_count, 1) : 1;
+engine::Sequence* EffectManager::create_throw(const Vec2& point) const {
+    const int columns = std::max(screen_.column_count, 1);
     const float u = 480.0f / static_cast<float>(columns);
     const float x = std::rand() % 2 == 0 ? point.x + 4 * u : point.x - 4 * u;
     const float y = point.y + u * (rand_fraction() - 6);
@@ -737,7 +738,7 @@ void EffectManager::of_play_cell_light(int row, int col) {
 }
 
 engine::Node* EffectManager::of_create_symbol_flash(int row, int col) {
-    if (!board->is_inside(row, col) || !g->screen->cell_at(row, col).can_move()) {
+    if (!board->is_inside(row, col) || !screen_.cell_at(row, col).can_move()) {
         return nullptr;
     }
     SpriteSymbol* symbol = board->symbols[row][col];

@@ -6,6 +6,9 @@
 
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
 #include "engine/BitmapLabel.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -18,8 +21,6 @@
 #include "engine/RemoveSelf.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Show.h"
@@ -171,19 +172,17 @@ bool PanelGame::of_retire_symbol(int row, int col, const Cell& cell, float delay
         }
         return false;
     }
-    const LevelTarget* target = g->target;
     // The top display flies its own copy of a piece a target still needs.
-    if (target != nullptr && is_color(static_cast<int>(old->kind))) {
+    if (is_color(static_cast<int>(old->kind))) {
         const int kind = TARGET_COLOR_0 + static_cast<int>(old->kind);
-        if (target->need[kind] > 0 && target->done[kind] < target->need[kind]) {
+        if (target_.need[kind] > 0 && target_.done[kind] < target_.need[kind]) {
             old->removeFromParent();
             return false;
         }
     }
-    const LevelScreen& screen = *g->screen;
-    if (row < static_cast<int>(screen.combine_sources.size()) &&
-        col < static_cast<int>(screen.combine_sources[row].size())) {
-        const CellPos gather = screen.combine_sources[row][col];
+    if (row < static_cast<int>(screen_.combine_sources.size()) &&
+        col < static_cast<int>(screen_.combine_sources[row].size())) {
+        const CellPos gather = screen_.combine_sources[row][col];
         if (is_inside(gather.row, gather.col)) {
             old->runAction(engine::Sequence::create(
                 {engine::EaseAction::create(engine::MoveTo::create(0.1f, of_cell_center(gather.row, gather.col)),
@@ -234,7 +233,7 @@ void PanelGame::of_create_symbol(int row, int col, const Cell& cell, float delay
     symbol->kind = cell.symbol;
     symbol->sub_kind = cell.stone_type;
     symbol->special = cell.tool;
-    symbol->play_sound = [](const std::string& file) { g->play_sound(file); };
+    symbol->play_sound = [sounds = &sounds_](const std::string& file) { sounds->play_sound(file); };
     symbol->setPosition(of_cell_center(row, col));
     symbol->setScale(cell_scale.x);
     if (cell.symbol == SYMBOL_STONE) {
@@ -456,7 +455,7 @@ void PanelGame::of_stone_ui_charge(const Cell& cell, SpriteSymbol* symbol) {
         circle->setPosition(0, 0);
         circle->setScale(1.6f);
         circle->setName("bar_charge_circle_gaming");
-        const int need = g->screen->charge_screen_tool_need;
+        const int need = screen_.charge_screen_tool_need;
         const float filled = need < 1 ? 100.0f
                                       : static_cast<float>(need - std::max(cell.hp - 1, 0)) * 100.0f /
                                             static_cast<float>(need);
@@ -593,8 +592,7 @@ void PanelGame::of_create_map() {
 void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Cell& cell) {
     engine::Sprite* tile = of_create_map_sprite(row % 2 == col % 2 ? "map_cell_2.png" : "map_cell_1.png");
     tile->setPosition(x, y);
-    const LevelTarget* target = g->target;
-    const bool needs_goods = target != nullptr && (target->need[TARGET_GOODS_12] >= 1 || target->need[TARGET_GOODS_13] >= 1);
+    const bool needs_goods = target_.need[TARGET_GOODS_12] >= 1 || target_.need[TARGET_GOODS_13] >= 1;
     if (!needs_goods || !cell.exit || cell.map != 1) {
         return;
     }
@@ -639,7 +637,7 @@ void PanelGame::of_show_help() {
 }
 
 void PanelGame::of_hide_help() {
-    g->screen->has_help = false;
+    screen_.has_help = false;
     if (help_node != nullptr) {
         help_node->removeFromParent();
         help_node = nullptr;

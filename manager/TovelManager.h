@@ -3,6 +3,7 @@
 // player's economy and activities, sounds and music, and the hand-over text between screens.
 
 #include "common/PF.h"
+#include "common/SoundPlayer.h"
 #include "engine/Geometry.h"
 #include "engine/RefPtr.h"
 #include "meta/TrackSource.h"
@@ -34,7 +35,7 @@ class Node;
 class SkeletonData;
 }  // namespace engine
 
-class TovelManager : public TrackSource {
+class TovelManager : public TrackSource, public SoundPlayer {
 public:
     // The skeleton data that the home scene loads once.
     struct RoleSkeletons {
@@ -173,7 +174,7 @@ public:
     std::unique_ptr<Cell> of_create_cell_new_by_data(std::int32_t row, std::int32_t col);
 
     // Plays a sound effect unless it played within its gap; spoken words share one gap of 3 s.
-    void play_sound(const std::string& path);
+    void play_sound(const std::string& path) override;
     std::string of_get_music_gaming() const;
     // The loading-help layer over the parent; mode 1 when a screen leaves, 2 when one arrives.
     engine::Node* of_play_loading_layer(engine::Node* parent, std::int32_t mode);
