@@ -5,6 +5,7 @@
 #include "board/ToolNeed.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/ArrowTo.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "common/SoundPlayer.h"
 #include "engine/Animate.h"
@@ -50,10 +51,6 @@ constexpr const char* kParticleClear1 = "particle_clear/particle_zhangaiwu_01.pl
 constexpr const char* kParticleClear2 = "particle_clear/particle_zhangaiwu_02.plist";
 constexpr const char* kParticleLine = "particle_clear/particle_hengshuxiao_pub.plist";
 constexpr float kLineReach = 1580;
-
-float rand_fraction() {
-    return static_cast<float>(std::rand() % 10000) / 10000.0f;
-}
 
 // The colours with their own line and bomb movies; any other colour uses movie 0.
 int movie_color(int color) {
@@ -246,7 +243,7 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
     burst->setPosition(centre(row, col));
     burst->setScale(1.8f * board_scale());
     burst->setOpacity(220);
-    burst->setRotation(static_cast<float>(std::rand() % 360));
+    burst->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     burst->setVisible(false);
     std::vector<std::string> frames;
     for (int i = 1; i <= 7; ++i) {
@@ -305,7 +302,7 @@ void EffectManager::of_play_tool_needing(ToolNeed& need) {
         const float total = board->clear_wait;
         for (const CellPos& target : need.same_targets) {
             // Random starts within 0.2 s, so that every beam ends together.
-            const float wait = rand_fraction() * 0.2f;
+            const float wait = DisplayRandom::of_fraction() * 0.2f;
             board_node->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(wait), engine::CallFunc::create([this, source, target, kind, total, wait] {
                      of_play_same_arrow(source, target, false, kind, total - wait);
@@ -398,7 +395,7 @@ void EffectManager::of_play_movie_bomb(int row, int col, int color) {
     engine::Node* movie = play_movie(board->effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
                                      centre(row, col), 9, 1.2f * board_scale());
     if (engine::Node* smoke = PUI::of_find_by_name(movie, "node_effect_smoke_light")) {
-        smoke->setRotation(static_cast<float>(std::rand() % 360));
+        smoke->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     }
 }
 
@@ -538,7 +535,7 @@ engine::Sequence* EffectManager::of_create_shake(float duration, float amplitude
     const float quarter = duration / static_cast<float>(rounds) / 4;
     std::vector<engine::FiniteTimeAction*> moves;
     for (int i = 0; i < rounds; ++i) {
-        const float a = amplitude * (0.5f + rand_fraction());
+        const float a = amplitude * (0.5f + DisplayRandom::of_fraction());
         for (const Vec2& offset : {Vec2(a, -a), Vec2(-a, a), Vec2(-a, -a), Vec2(a, a)}) {
             moves.push_back(engine::MoveBy::create(quarter, offset));
         }
@@ -549,8 +546,8 @@ engine::Sequence* EffectManager::of_create_shake(float duration, float amplitude
 engine::Sequence* EffectManager::create_throw(const Vec2& point) const {
     const int columns = std::max(screen_.column_count, 1);
     const float u = 480.0f / static_cast<float>(columns);
-    const float x = std::rand() % 2 == 0 ? point.x + 4 * u : point.x - 4 * u;
-    const float y = point.y + u * (rand_fraction() - 6);
+    const float x = DisplayRandom::of_below(2) == 0 ? point.x + 4 * u : point.x - 4 * u;
+    const float y = point.y + u * (DisplayRandom::of_fraction() - 6);
     return engine::Sequence::create(
         {engine::Spawn::create({engine::JumpTo::create(0.8f, Vec2(x, y), 3 * u, 1), engine::RotateBy::create(0.8f, 720)}),
          engine::RemoveSelf::create()});
@@ -566,17 +563,17 @@ void EffectManager::of_play_coin_add_one(engine::Node* parent, const Vec2& start
     coin->setPosition(start);
     coin->setScale(0.5f);
     parent->addChild(coin, 999);
-    const int first_frame = std::rand() % 10;
+    const int first_frame = DisplayRandom::of_below(10);
     std::vector<std::string> frames;
     for (int i = 0; i < 10; ++i) {
         frames.push_back("effect_coin_turn" + std::to_string((first_frame + i) % 10) + ".png");
     }
 
-    const float r1 = rand_fraction();
-    const float r2 = rand_fraction();
-    const float r3 = rand_fraction();
-    const float r4 = rand_fraction();
-    const float r5 = rand_fraction();
+    const float r1 = DisplayRandom::of_fraction();
+    const float r2 = DisplayRandom::of_fraction();
+    const float r3 = DisplayRandom::of_fraction();
+    const float r4 = DisplayRandom::of_fraction();
+    const float r5 = DisplayRandom::of_fraction();
     const float side = (r1 < 0.5f ? 1.0f : -1.0f) * (60 + 80 * r2);
     const float distance = start.distance(end);
     engine::BezierConfig curve;
@@ -639,7 +636,7 @@ void EffectManager::of_play_coin_jump(int kind, int row, int col, int count) {
     for (int i = 0; i < std::min(count, 10); ++i) {
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName(picture);
         coin->setPosition(point);
-        const Vec2 landing(point.x + (rand_fraction() - 0.5f) * 128, point.y + 30);
+        const Vec2 landing(point.x + (DisplayRandom::of_fraction() - 0.5f) * 128, point.y + 30);
         coin->runAction(
             engine::Sequence::create({engine::JumpTo::create(0.5f, landing, 80, 1), engine::RemoveSelf::create()}));
         board->effect_plate->addChild(coin);

@@ -4,6 +4,7 @@
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PF.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/BezierTo.h"
 #include "engine/BitmapLabel.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using engine::Vec2;
@@ -105,10 +105,6 @@ bool is_critter_picture(const std::string& picture) {
 bool is_small_picture(const std::string& picture) {
     return picture == "oil1.png" || picture == "lock1.png" || picture == "jelly1.png" || picture == "stone_oil.png" ||
            picture == "footcloth.png" || picture == "target_stone1.png" || picture == "target_stone_10.png";
-}
-
-float rand_fraction() {
-    return static_cast<float>(std::rand() % 10000) / 10000.0f;
 }
 
 std::string time_text(std::int64_t seconds) {
@@ -311,11 +307,11 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
 
         const Vec2 start = flight->getPosition();
         const float duration = to.distance(start) * 0.00175f + 0.5f;
-        const float side = rand_fraction() < 0.5f ? 1.0f : -1.0f;
-        const float r1 = rand_fraction();
-        const float r2 = rand_fraction();
-        const float r3 = rand_fraction();
-        const float r4 = rand_fraction();
+        const float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
+        const float r1 = DisplayRandom::of_fraction();
+        const float r2 = DisplayRandom::of_fraction();
+        const float r3 = DisplayRandom::of_fraction();
+        const float r4 = DisplayRandom::of_fraction();
         const float a = side * (30 + 30 * r1);
         const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
                                          Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
@@ -518,7 +514,8 @@ void PanelUp::of_loop_critter_idle(const std::string& picture) {
         if (critter == nullptr) {
             continue;
         }
-        const char* move = idle.moves[static_cast<std::size_t>(std::rand()) % idle.moves.size()];
+        const int pick = DisplayRandom::of_below(static_cast<int>(idle.moves.size()));
+        const char* move = idle.moves[static_cast<std::size_t>(pick)];
         if (*move == '\0') {
             critter->setAnimation("idle", true);
         } else {

@@ -1,5 +1,6 @@
 #include "manager/TovelManager.h"
 
+#include "common/DisplayRandom.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -21,7 +22,6 @@
 #include "meta/TrackManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 std::string pub_c_string_temp_pie2_targets;
 TovelManager* g = new TovelManager();
@@ -121,7 +121,7 @@ void TovelManager::of_init() {
     if (PF::read_string("ib_sound") == "false") {
         sound_on = false;
     }
-    std::srand(static_cast<unsigned>(engine::Clock::wholeSeconds()));
+    DisplayRandom::of_seed_all(static_cast<unsigned>(engine::Clock::wholeSeconds()));
     load_saved_parts();
     of_set_model(kMainPack);
     choose_language(settings);

@@ -4,6 +4,7 @@
 #include "board/PanelGame.h"
 #include "board/ToolNeed.h"
 #include "boardview/SpriteSymbol.h"
+#include "common/DisplayRandom.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
@@ -18,7 +19,6 @@
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LevelText.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(EffectManagerTest, SameColourBeamsHoldTheBoardUntilTheirTailsEnd) {
-    std::srand(7);
+    DisplayRandom::of_seed(7);
     g->screen->cell_at(6, 6).symbol = SYMBOL_HOLDER;  // not a colour piece: no beam
     ToolNeed need(NEED_SAME);
     need.pos = CellPos(4, 4);
@@ -168,7 +168,7 @@ TEST_F(EffectManagerTest, AShockPushesTheSquareButItsCorners) {
 }
 
 TEST_F(EffectManagerTest, AShakeEndsWhereItBegan) {
-    std::srand(3);
+    DisplayRandom::of_seed(3);
     engine::Node* node = engine::Node::create();
     node->setPosition(100, 200);
     board().effect_plate->addChild(node);

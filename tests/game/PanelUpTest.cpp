@@ -1,6 +1,7 @@
 #include "game/PanelUp.h"
 
 #include "board/PanelGame.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/BitmapLabel.h"
 #include "engine/SkeletonAnimation.h"
@@ -14,7 +15,6 @@
 #include "tests/support/LevelText.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,7 @@ TEST_F(PanelUpTest, EachTargetGetsASlotInTheGroupOfItsCount) {
 
 TEST_F(PanelUpTest, TargetCollectFliesAndAnswersTheNamesItCounted) {
     PanelUp& panel = openJellyAndLocks();
-    std::srand(5);
+    DisplayRandom::of_seed(5);
     const Names counted =
         panel.of_play_target_collect({"jelly1.png", "f3.png", "lock1.png;2", "target_line.png"}, 3, 3, nullptr);
     EXPECT_EQ(counted, (Names{"jelly1.png", "lock1.png"}));

@@ -2,6 +2,7 @@
 
 #include "board/MatchRule.h"
 #include "board/PanelGame.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -128,7 +129,7 @@ HeadlessPlayer::~HeadlessPlayer() {
 
 bool HeadlessPlayer::open_level(const AutoplayDef& def) {
     // The manager's start-up seeds from the clock; the run's own seed comes after it.
-    std::srand(def.seed);
+    DisplayRandom::of_seed_all(def.seed);
     if (g->of_start(def.level_index) != 1) {
         return false;
     }
