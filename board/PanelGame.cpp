@@ -74,17 +74,17 @@ PanelGame::PanelGame(const BoardDef& def)
       hidden_(def.hidden),
       target_(def.target),
       counters_(def.counters) {
-    last_shake_time = engine::Clock::now();
+    display.last_shake_time = engine::Clock::now();
     const auto rows = static_cast<std::uint64_t>(of_row_count());
     const auto columns = static_cast<std::uint64_t>(of_column_count());
-    emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
-    fall_trails = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
+    fall.emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
+    fall_trails_ = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
     // The rule book plays by the manager's switches.
     screen_.match_rule->auto_match = g->auto_match;
     screen_.match_rule->auto_clear = g->auto_clear;
     for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
-            has_portals = has_portals || !cell->to_cells.empty();
+            has_portals_ = has_portals_ || !cell->to_cells.empty();
         }
     }
     of_init();
@@ -103,11 +103,11 @@ void PanelGame::of_init() {
 }
 
 void PanelGame::dd_init() {
-    fall_active = false;
-    moving_marks_time = engine::Clock::now();
-    effects_in_flight = 0;
-    match_probe_time = engine::Clock::now();
-    match_probe_armed = false;
+    fall.fall_active = false;
+    probe_.moving_marks_time = engine::Clock::now();
+    fall.effects_in_flight = 0;
+    probe_.match_probe_time = engine::Clock::now();
+    probe_.match_probe_armed = false;
 }
 
 void PanelGame::of_init_layout() {
@@ -151,29 +151,29 @@ void PanelGame::of_init_layout() {
     }
 
     cell_scale = engine::Vec2(cell_size.width * 0.0078125f, cell_size.height * 0.0078125f);
-    board_back = of_init_back_create_batch_new("board_back", 1, false);
-    footcloth_plate = of_init_back_create_batch_new("footcloth_plate", 1, false);
-    layer_depth2 = of_init_back_create_batch_new("layer_depth2", 2, false);
-    layer_depth3 = of_init_back_create_batch_new("layer_depth3", 3, false);
-    layer_depth4 = of_init_back_create_batch_new("layer_depth4", 4, false);
+    plates.board_back = of_init_back_create_batch_new("board_back", 1, false);
+    plates.footcloth_plate = of_init_back_create_batch_new("footcloth_plate", 1, false);
+    plates.layer_depth2 = of_init_back_create_batch_new("layer_depth2", 2, false);
+    plates.layer_depth3 = of_init_back_create_batch_new("layer_depth3", 3, false);
+    plates.layer_depth4 = of_init_back_create_batch_new("layer_depth4", 4, false);
     of_init_clipping();
-    effect_plate = of_init_back_create_batch_new("effect_plate", 8, false);
+    plates.effect_plate = of_init_back_create_batch_new("effect_plate", 8, false);
     if (g->green_model || !g->video_show_chess_board) {
-        board_back->setVisible(false);
+        plates.board_back->setVisible(false);
     }
 
-    particles_coin = engine::ParticleBatchNode::create(kCoinParticleTexture, kParticleCapacity);
-    particles_hetu = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
-    particles_hetu_top = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
+    plates.particles_coin = engine::ParticleBatchNode::create(kCoinParticleTexture, kParticleCapacity);
+    plates.particles_hetu = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
+    plates.particles_hetu_top = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
     const std::pair<engine::ParticleBatchNode*, int> batches[] = {
-        {particles_coin, 7}, {particles_hetu, 7}, {particles_hetu_top, 9}};
+        {plates.particles_coin, 7}, {plates.particles_hetu, 7}, {plates.particles_hetu_top, 9}};
     for (const auto& [batch, depth] : batches) {
         batch->setPosition(origin);
         panel_node->addChild(batch, depth);
     }
-    effect_layer = engine::Layer::create();
-    effect_layer->setPosition(origin);
-    panel_node->addChild(effect_layer, 8);
+    plates.effect_layer = engine::Layer::create();
+    plates.effect_layer->setPosition(origin);
+    panel_node->addChild(plates.effect_layer, 8);
 }
 
 void PanelGame::of_center_board() {
@@ -235,24 +235,24 @@ void PanelGame::of_init_clipping() {
     clip->setPosition(origin);
     panel_node->addChild(clip, 6);
 
-    piece_layer = engine::Sprite::createWithSpriteFrameName(kBlankFrame);
-    piece_layer->setAnchorPoint(engine::Vec2(0, 0));
-    piece_layer->setPosition(0, 0);
-    clip->addChild(piece_layer, 1);
+    plates.piece_layer = engine::Sprite::createWithSpriteFrameName(kBlankFrame);
+    plates.piece_layer->setAnchorPoint(engine::Vec2(0, 0));
+    plates.piece_layer->setPosition(0, 0);
+    clip->addChild(plates.piece_layer, 1);
 }
 
 void PanelGame::of_init_symbols() {
-    of_init_symbol_create_sp_matrix(jelly_sprites);
-    of_init_symbol_create_sp_matrix(jellybear_sprites);
-    of_init_symbol_create_sp_matrix(symbol_extra_sprites);
-    of_init_symbol_create_sp_matrix(symbols);
-    of_init_symbol_create_sp_matrix(lock_sprites);
-    of_init_symbol_create_sp_matrix(oil_sprites);
-    of_init_symbol_create_sp_matrix(wind_sprites);
-    of_init_symbol_create_sp_matrix(wind_move_sprites);
-    of_init_symbol_create_sp_matrix(footcloth_nodes);
-    of_init_symbol_create_sp_matrix(covering_nodes);
-    of_init_symbol_create_sp_matrix(bigstone_nodes);
+    of_init_symbol_create_sp_matrix(nodes.jelly_sprites);
+    of_init_symbol_create_sp_matrix(nodes.jellybear_sprites);
+    of_init_symbol_create_sp_matrix(nodes.symbol_extra_sprites);
+    of_init_symbol_create_sp_matrix(nodes.symbols);
+    of_init_symbol_create_sp_matrix(nodes.lock_sprites);
+    of_init_symbol_create_sp_matrix(nodes.oil_sprites);
+    of_init_symbol_create_sp_matrix(nodes.wind_sprites);
+    of_init_symbol_create_sp_matrix(nodes.wind_move_sprites);
+    of_init_symbol_create_sp_matrix(nodes.footcloth_nodes);
+    of_init_symbol_create_sp_matrix(nodes.covering_nodes);
+    of_init_symbol_create_sp_matrix(nodes.bigstone_nodes);
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             of_init_symbol_single(row, col);
@@ -298,7 +298,7 @@ void PanelGame::of_init_symbol_create_sp_matrix(Matrix<engine::Node*>& matrix) c
 void PanelGame::read_timer_bomb_number_pos() {
     engine::Node* layout = engine::LayoutLoader::createNode(kTimerBombPosLayout);
     if (engine::Node* pos = PUI::of_find_by_name(layout, "sp_pos")) {
-        timer_bomb_number_pos = pos->getPosition();
+        display.timer_bomb_number_pos = pos->getPosition();
     }
 }
 
@@ -319,7 +319,7 @@ engine::Vec2 PanelGame::of_cell_center(int row, int col) const {
 }
 
 CellPos PanelGame::of_touch_to_cell(const engine::Touch* touch) const {
-    const engine::Vec2 point = piece_layer->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 point = plates.piece_layer->convertToNodeSpace(touch->getLocation());
     return {static_cast<int>(std::floor(point.y / cell_size.height)),
             static_cast<int>(std::floor(point.x / cell_size.width))};
 }

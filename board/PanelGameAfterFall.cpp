@@ -88,7 +88,7 @@ CellPos step_of(int direction) {
 }  // namespace
 
 void PanelGame::of_turn_step() {
-    if (pending_moves > 0) {
+    if (fall.pending_moves > 0) {
         run_later(kPendingRetry, [this] { of_turn_step(); });
         return;
     }
@@ -118,16 +118,16 @@ bool PanelGame::of_run_once_per_turn_steps() {
         hand_back(kColourSwapWait);
         return true;
     }
-    if (!winds_done) {
-        winds_done = true;
+    if (!turn.winds_done) {
+        turn.winds_done = true;
         // The wind's sweep clears its cell even without a match.
         if (of_move_winds()) {
             hand_back(kWindWait);
             return true;
         }
     }
-    if (!roads_done) {
-        roads_done = true;
+    if (!turn.roads_done) {
+        turn.roads_done = true;
         if (of_move_roads() && rules.do_clear_matches() >= 1) {
             hand_back(kRoadWait);
             return true;
@@ -144,8 +144,8 @@ bool PanelGame::of_run_once_per_turn_steps() {
         return true;
     }
     of_step_chocolate();
-    if (!bugs_climbed && turns_ended >= 1 && of_climb_ghosts()) {
-        bugs_climbed = true;
+    if (!turn.bugs_climbed && turn.turns_ended >= 1 && of_climb_ghosts()) {
+        turn.bugs_climbed = true;
         if (rules.do_clear_matches() >= 1) {
             hand_back(kGhostWait);
             return true;
@@ -158,16 +158,16 @@ bool PanelGame::of_run_once_per_turn_steps() {
         return true;
     }
     const bool luck_turn = counters_.drop_step >= 1 && counters_.drop_step % kLuckDropEvery == 0;
-    if (!luck_drop_done && g->level_pack == "002" && luck_turn) {
-        luck_drop_done = true;
+    if (!turn.luck_drop_done && g->level_pack == "002" && luck_turn) {
+        turn.luck_drop_done = true;
         if (of_drop_luck_special()) {
             rules.do_clear_matches();
             hand_back(kFlightWait);
             return true;
         }
     }
-    if (gift_box_pending && of_apply_gift_box()) {
-        gift_box_pending = false;
+    if (turn.gift_box_pending && of_apply_gift_box()) {
+        turn.gift_box_pending = false;
         rules.do_clear_matches();
         hand_back(kFlightWait);
         return true;
@@ -181,7 +181,7 @@ bool PanelGame::of_run_once_per_turn_steps() {
 
 // A win at the end of a turn enters the bonus phase the way the timer's win does.
 void PanelGame::of_end_of_turn() {
-    if (passed) {
+    if (play.passed) {
         of_level_passed();
         return;
     }
@@ -193,16 +193,16 @@ void PanelGame::of_end_of_turn() {
 }
 
 bool PanelGame::of_step_colour_swap() {
-    if (turn_started) {
+    if (turn.turn_started) {
         return false;
     }
-    turn_started = true;
+    turn.turn_started = true;
     const bool swapped = of_swap_color2_all();
     return swapped && screen_.match_rule->do_clear_matches() >= 1;
 }
 
 bool PanelGame::of_swap_color2_all() {
-    color_swapping = true;
+    display.color_swapping = true;
     bool any = false;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
@@ -212,7 +212,7 @@ bool PanelGame::of_swap_color2_all() {
             }
         }
     }
-    color_swapping = false;
+    display.color_swapping = false;
     return any;
 }
 
@@ -235,11 +235,11 @@ bool PanelGame::of_move_winds() {
         screen_.clear_records[target.row][target.col].of_add_cause(CAUSE_WIND);
         of_reset_wind_single(target.row, target.col);
         changed = true;
-        if (engine::Sprite* base = wind_sprites[target.row][target.col]) {
+        if (engine::Sprite* base = nodes.wind_sprites[target.row][target.col]) {
             base->setVisible(false);
             base->runAction(engine::Sequence::create({engine::DelayTime::create(kWindShowDelay), engine::Show::create()}));
         }
-        engine::Sprite* blades = wind_move_sprites[target.row][target.col];
+        engine::Sprite* blades = nodes.wind_move_sprites[target.row][target.col];
         if (blades != nullptr && is_inside(source)) {
             blades->setPosition(of_cell_center(source.row, source.col));
             blades->runAction(engine::MoveTo::create(kSlideTime, of_cell_center(target.row, target.col)));
@@ -259,15 +259,15 @@ bool PanelGame::of_move_roads() {
         const CellPos& last = path.back();
         Cell saved;
         Cell::of_copy_dynamic(&cell_at(first.row, first.col), &saved);
-        SpriteSymbol* saved_symbol = symbols[first.row][first.col];
+        SpriteSymbol* saved_symbol = nodes.symbols[first.row][first.col];
         for (std::size_t j = 0; j + 1 < path.size(); ++j) {
             const CellPos& here = path[j];
             const CellPos& next = path[j + 1];
             Cell::of_copy_dynamic(&cell_at(next.row, next.col), &cell_at(here.row, here.col));
-            symbols[here.row][here.col] = symbols[next.row][next.col];
+            nodes.symbols[here.row][here.col] = nodes.symbols[next.row][next.col];
         }
         Cell::of_copy_dynamic(&saved, &cell_at(last.row, last.col));
-        symbols[last.row][last.col] = saved_symbol;
+        nodes.symbols[last.row][last.col] = saved_symbol;
 
         const CellPos& before_last = path[path.size() - 2];
         const bool loop = std::abs(last.row - first.row) <= 1 && std::abs(last.col - first.col) <= 1;
@@ -277,7 +277,7 @@ bool PanelGame::of_move_roads() {
             saved_symbol->setPosition(of_cell_center(beyond.row, beyond.col));
         }
         for (const CellPos& pos : path) {
-            if (SpriteSymbol* symbol = symbols[pos.row][pos.col]) {
+            if (SpriteSymbol* symbol = nodes.symbols[pos.row][pos.col]) {
                 symbol->do_move(this, kSlideTime, of_cell_center(pos.row, pos.col));
             }
         }
@@ -289,7 +289,7 @@ bool PanelGame::of_move_roads() {
 
 int PanelGame::of_fire_wheel() {
     std::vector<ToolNeed>& later = screen_.tool_needs_later;
-    wheel_tools_left = 0;
+    fall.wheel_tools_left = 0;
     // A record that is no wheel run is dropped; the next one may still be a wheel.
     while (!later.empty() && (later.front().kind < NEED_WHEEL || later.front().kind > NEED_WHEEL_WHEEL)) {
         later.erase(later.begin());
@@ -302,7 +302,7 @@ int PanelGame::of_fire_wheel() {
     const int direction = need.wheel_direction;
     const std::vector<CellPos> line = of_wheel_line(need.pos, need.kind, direction);
     const bool footcloth = screen_.of_get_footcolth_by_region({need.pos});
-    wheel_tools_left = static_cast<std::int32_t>(line.size());
+    fall.wheel_tools_left = static_cast<std::int32_t>(line.size());
 
     std::vector<engine::FiniteTimeAction*> steps;
     engine::Node* runner = need.wheel_sprite;
@@ -425,7 +425,7 @@ bool PanelGame::of_burst_stone_block() {
         run_later(2.0f, [this, point] { effects->of_play_movie_bomb_full_screen(point.x, point.y); });
         run_later(1.9f, [this, anchor] { effects->of_play_shock_around(anchor.row, anchor.col, 24); });
         of_play_sound_post(2.8f, kCoolWord);
-        last_shake_time = engine::Clock::now();
+        display.last_shake_time = engine::Clock::now();
         for (int row = 0; row < of_row_count(); ++row) {
             for (int col = 0; col < of_column_count(); ++col) {
                 ClearRecord& record = screen_.clear_records[row][col];
@@ -435,7 +435,7 @@ bool PanelGame::of_burst_stone_block() {
             }
         }
     }
-    ++pending_steps;
+    ++fall.pending_steps;
     run_later(2.3f, [this] {
         of_pending_step_done();
         do_clear(SWAP_BLOCK_BURST);
@@ -444,10 +444,10 @@ bool PanelGame::of_burst_stone_block() {
 }
 
 void PanelGame::of_step_chocolate() {
-    if (moves_since_chocolate < 1) {
+    if (turn.moves_since_chocolate < 1) {
         return;
     }
-    const CellPos grow = screen_.of_get_chocolate_position(move_count % 2 == 0);
+    const CellPos grow = screen_.of_get_chocolate_position(turn.move_count % 2 == 0);
     if (!is_inside(grow) || cell_at(grow.row, grow.col).map != 1) {
         return;
     }
@@ -459,7 +459,7 @@ void PanelGame::of_step_chocolate() {
     }
     cell.symbol = SYMBOL_CHOCOLATE;
     cell.chocolate = 1;
-    moves_since_chocolate = 0;
+    turn.moves_since_chocolate = 0;
     of_init_symbol_single(grow.row, grow.col);
     sounds_.play_sound(kChocolateSound);
 }
@@ -500,7 +500,7 @@ bool PanelGame::of_drop_luck_special() {
     cell.color2 = -1;
     const engine::Vec2 top(g->visible_size.width / 2, g->visible_size.height + 20);
     sounds_.play_sound(kStarShowSound);
-    of_fly_piece_to(pos.row, pos.col, effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false), false);
+    of_fly_piece_to(pos.row, pos.col, plates.effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false), false);
     return true;
 }
 
@@ -530,16 +530,16 @@ bool PanelGame::of_apply_gift_box() {
     }
     cell.color2 = -1;
     const engine::Node* from = gift != nullptr ? gift : spine;
-    const engine::Vec2 start = effect_plate->convertToNodeSpace(from->convertToWorldSpace(engine::Vec2(0, 0)));
+    const engine::Vec2 start = plates.effect_plate->convertToNodeSpace(from->convertToWorldSpace(engine::Vec2(0, 0)));
     of_fly_piece_to(pos.row, pos.col, start, bomb ? "target_bomb.png" : "target_line.png", true);
     return true;
 }
 
 void PanelGame::of_fly_piece_to(int row, int col, const engine::Vec2& start, const std::string& frame, bool jump) {
-    ++pending_moves;
+    ++fall.pending_moves;
     engine::Node* flyer = engine::Node::create();
     flyer->setPosition(start);
-    effect_plate->addChild(flyer, 9);
+    plates.effect_plate->addChild(flyer, 9);
     PUI::of_create_movie_by_csb_repeatforever(flyer, kFlyMovie, 0, 0, 0, 1);
     if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame)) {
         picture->setScale(cell_scale.x, cell_scale.y);

@@ -49,21 +49,19 @@ bool is_colour(int symbol) {
 }  // namespace
 
 void PanelGame::of_timing_hint() {
-    if (busy) {
+    if (play.busy) {
         return;
     }
-    const bool moves_spent = counters_.moves_total >= 1 && counters_.moves_left <= 0;
-    const bool time_spent = counters_.time_total >= 1 && counters_.time_left <= 0;
-    if (moves_spent || time_spent) {
+    if (counters_.is_moves_spent() || counters_.is_time_spent()) {
         return;
     }
-    ++idle_ticks;
-    if (idle_ticks != (screen_.has_help ? kIdleLimitTutorial : kIdleLimit)) {
+    ++play.idle_ticks;
+    if (play.idle_ticks != (screen_.has_help ? kIdleLimitTutorial : kIdleLimit)) {
         return;
     }
-    idle_ticks = 0;
+    play.idle_ticks = 0;
     for (const CellPos& pos : screen_.match_rule->of_get_hint_move()) {
-        SpriteSymbol* symbol = is_inside(pos) ? symbols[pos.row][pos.col] : nullptr;
+        SpriteSymbol* symbol = is_inside(pos) ? nodes.symbols[pos.row][pos.col] : nullptr;
         if (symbol == nullptr) {
             continue;
         }
@@ -109,8 +107,8 @@ void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int dir
             effects->of_play_movie_tool_create(row, col);
         }
     }
-    --wheel_tools_left;
-    if (wheel_tools_left == 0) {
+    --fall.wheel_tools_left;
+    if (fall.wheel_tools_left == 0) {
         screen_.match_rule->do_clear_matches();
         run_later(0.2f, [this] { do_clear(SWAP_PLAIN); });
     }
@@ -123,7 +121,7 @@ void PanelGame::of_apply_continue_gift() {
             Cell& cell = cell_at(row, col);
             if (cell.is_ghost()) {
                 const engine::Vec2 centre = of_cell_center(row, col);
-                if (engine::Node* movie = PUI::of_create_movie_by_csb_once(effect_plate, kHammerMovie, centre.x,
+                if (engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, kHammerMovie, centre.x,
                                                                            centre.y, 9, 1)) {
                     movie->setScale(2 * cell_scale.x, 2 * cell_scale.y);
                 }
@@ -139,7 +137,7 @@ void PanelGame::of_apply_continue_gift() {
         }
     }
     if (any) {
-        busy = true;
+        play.busy = true;
         run_later(1.0f, [this] { do_clear(SWAP_PLAIN); });
     }
 }
@@ -154,7 +152,7 @@ void PanelGame::do_hit_ghost(int row, int col) {
     engine::Node* ghost = engine::Node::create();
     ghost->setPosition(centre);
     ghost->setScale(1.6f * cell_scale.x, 1.6f * cell_scale.y);
-    effect_layer->addChild(ghost, 9);
+    plates.effect_layer->addChild(ghost, 9);
     PUI::of_create_movie_by_csb_repeatforever(ghost, kGhostMovie, 0, 0, 0, 1);
     ghost->runAction(engine::Sequence::create({engine::DelayTime::create(0.7f),
                                                engine::JumpTo::create(1.0f, engine::Vec2(200, 800), 100, 1),
@@ -167,7 +165,7 @@ void PanelGame::of_light_video_box() {
         return;
     }
     button->setEnabled(true);
-    gift_box_lit = true;
+    play.gift_box_lit = true;
     engine::Node* spine_parent = PUI::of_find_by_name(button, "node_spine_parent");
     PUI::of_node_set_visible(spine_parent, true);
     PUI::of_find_by_name_set_visible(button, "node_box_open_get", true);
@@ -190,7 +188,7 @@ void PanelGame::of_flash_pending_cells() {
             }
             flash->setPosition(of_cell_center(row, col));
             flash->setScale(cell_scale.x, cell_scale.y);
-            effect_plate->addChild(flash, -1);
+            plates.effect_plate->addChild(flash, -1);
             flash->runAction(engine::Sequence::create({engine::DelayTime::create(0.3f), engine::RemoveSelf::create()}));
         }
     }

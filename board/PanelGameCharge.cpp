@@ -120,7 +120,7 @@ void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after
             engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName(piece_frame(before.symbol));
             piece->setPosition(from);
             piece->setScale(cell_scale.x);
-            effect_plate->addChild(piece);
+            plates.effect_plate->addChild(piece);
             piece->runAction(engine::Sequence::create(
                 {engine::JumpTo::create(from.distance(to) / kFlySpeed, to, 2 * cell_size.width, 1),
                  engine::CallFunc::create([this, stone_row, stone_col] { of_refresh_charge_stone(stone_row, stone_col); }),
@@ -131,10 +131,10 @@ void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after
 }
 
 void PanelGame::of_refresh_charge_stone(int row, int col) {
-    if (!is_inside(row, col) || symbols[row][col] == nullptr) {
+    if (!is_inside(row, col) || nodes.symbols[row][col] == nullptr) {
         return;
     }
-    auto* ring = dynamic_cast<engine::ProgressTimer*>(PUI::of_find_by_name(symbols[row][col], "bar_charge_circle_gaming"));
+    auto* ring = dynamic_cast<engine::ProgressTimer*>(PUI::of_find_by_name(nodes.symbols[row][col], "bar_charge_circle_gaming"));
     if (ring != nullptr) {
         ring->setPercentage(charge_stone_percent(cell_at(row, col).hp, screen_.charge_screen_tool_need));
     }
@@ -151,7 +151,7 @@ bool PanelGame::do_clear_charge_screen() {
             const int color = stone.stone_color;
             stone.hp = 0;
             stone.symbol = SYMBOL_SPACE;
-            if (engine::Node* icon = PUI::of_find_by_name(symbols[row][col], "charge_tool_gaming")) {
+            if (engine::Node* icon = PUI::of_find_by_name(nodes.symbols[row][col], "charge_tool_gaming")) {
                 icon->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::ScaleTo::create(0.1f, 1.3f),
                                                           engine::ScaleTo::create(0.1f, 1.1f),
                                                           engine::RotateBy::create(1, 360)}));
@@ -244,8 +244,8 @@ float PanelGame::of_fly_factory_piece(const CellPos& factory, const CellPos& tar
     engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName(piece_frame(color));
     piece->setPosition(from);
     piece->setScale(0.5f * scale);
-    effect_plate->addChild(piece);
-    ++pending_moves;
+    plates.effect_plate->addChild(piece);
+    ++fall.pending_moves;
     piece->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::ScaleTo::create(0.3f, 1.1f * scale), engine::RotateTo::create(0.2f, 90)}),
          engine::Spawn::create({engine::ScaleTo::create(0.1f, scale), engine::RotateTo::create(0.2f, 0)}),
@@ -270,7 +270,7 @@ void PanelGame::of_add_charge_fly(int row, int col, int amount) {
     spark->setPosition(of_cell_center(row, col));
     // Without the effect the meter still fills, on the same beat.
     spark->setVisible(!g->green_model && g->video_show_magic_effect);
-    effect_plate->addChild(spark, 1);
+    plates.effect_plate->addChild(spark, 1);
     spark->runAction(engine::Sequence::create(
         {engine::MoveTo::create(1, of_charge_panel_point("node_bar", Vec2(64, 64))),
          engine::CallFunc::create([this, row, col, amount] { of_add_charge(row, col, amount); }),
@@ -290,7 +290,7 @@ void PanelGame::of_add_charge(int /*row*/, int /*col*/, int amount) {
         }
     }
     sounds_.play_sound(std::string(kSoundFolder) + "sound_add_charge.mp3");
-    if (is_charge_release_ready() && !busy) {
+    if (is_charge_release_ready() && !play.busy) {
         do_clear(1);
     }
     if (panel != nullptr) {
@@ -342,8 +342,8 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
         return engine::EaseAction::create(engine::JumpTo::create(1.2f, to, 200, 1), engine::Easing::In);
     };
     engine::Node* star = PUI::of_create_movie_by_csb_repeatforever(
-        effect_plate, std::string(kEffectFolder) + "eff_juneng_fly.csb", from.x, from.y, 9, 0.38f);
-    ++pending_moves;
+        plates.effect_plate, std::string(kEffectFolder) + "eff_juneng_fly.csb", from.x, from.y, 9, 0.38f);
+    ++fall.pending_moves;
     sounds_.play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
     star->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), jump(), engine::DelayTime::create(0.1f), engine::CallFunc::create([this, target] {
@@ -355,7 +355,7 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
          engine::CallFunc::create([this] { of_pending_move_done(); }), engine::RemoveSelf::create()}));
     engine::ParticleSystem* trail = engine::ParticleSystem::create(kChargeParticle);
     trail->setPosition(from);
-    effect_plate->addChild(trail, 10);
+    plates.effect_plate->addChild(trail, 10);
     trail->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), jump(), engine::DelayTime::create(0.2f), engine::RemoveSelf::create()}));
 }
@@ -367,7 +367,7 @@ Vec2 PanelGame::of_charge_panel_point(const std::string& node_name, const Vec2& 
     if (node == nullptr) {
         return Vec2(static_cast<float>(of_column_count()) * cell_size.width / 2, 0);
     }
-    return effect_plate->convertToNodeSpace(node->convertToWorldSpace(point));
+    return plates.effect_plate->convertToNodeSpace(node->convertToWorldSpace(point));
 }
 
 // --- The video gift box.
@@ -382,17 +382,17 @@ void PanelGame::do_video_active_begin(int row, int col) {
     }
     // The advert gate of this place is the plug-in's own answer.
     if (!PFJava::cpp_func_of_can_play_ad_video(kGiftVideoPlace, g->level) || g->items->bought_amount > 0.1f ||
-        g->level <= 4 || gift_box_shown) {
+        g->level <= 4 || play.gift_box_shown) {
         return;
     }
-    gift_box_shown = true;
+    play.gift_box_shown = true;
     engine::SkeletonAnimation* box = engine::SkeletonAnimation::createWithFile("spine/ad/lihe.skel", "spine/ad/lihe.atlas");
     box->setPosition(of_cell_center(row, col));
     box->setScale(0.5f);
     box->setAnimation("act_normal", true);
-    effect_plate->addChild(box);
+    plates.effect_plate->addChild(box);
     engine::Node* landing = PUI::of_find_by_name(button, "node_spine_parent");
-    const Vec2 to = effect_plate->convertToNodeSpace((landing != nullptr ? landing : button)->convertToWorldSpace(Vec2(0, 0)));
+    const Vec2 to = plates.effect_plate->convertToNodeSpace((landing != nullptr ? landing : button)->convertToWorldSpace(Vec2(0, 0)));
     box->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::JumpTo::create(0.5f, to, 150, 1),
                                              engine::CallFunc::create([this] { of_light_video_box(); }),
                                              engine::RemoveSelf::create()}));

@@ -72,12 +72,12 @@ bool takes_footcloth(const Cell& cell) {
 }  // namespace
 
 void PanelGame::do_clear(int action) {
-    if (scene_.is_bonus_skipped() || pending_steps > 0) {
+    if (scene_.is_bonus_skipped() || fall.pending_steps > 0) {
         return;
     }
-    fall_active = false;
-    goods_removed = false;
-    busy = true;
+    fall.fall_active = false;
+    turn.goods_removed = false;
+    play.busy = true;
     float wait = kRoundWait;
     of_mark_symbols_round();
     if (target_.bonus_cascades == 2) {
@@ -85,7 +85,7 @@ void PanelGame::do_clear(int action) {
     }
     ++target_.turn_rounds;
     of_bigstone_gather_hits();
-    clearing_count = screen_.of_count_clearing();
+    display.clearing_count = screen_.of_count_clearing();
 
     const Matrix<int> colors = screen_.of_get_color_matrix();
     std::vector<CellPos> eggs;
@@ -122,8 +122,8 @@ void PanelGame::of_choose_next_step(int action, float wait) {
         return;
     }
     if (do_clear_tool_needing(3) > 0) {
-        ++pending_steps;
-        run_later(clear_wait, [this, action] {
+        ++fall.pending_steps;
+        run_later(display.clear_wait, [this, action] {
             of_pending_step_done();
             do_clear(action);
         });
@@ -149,7 +149,7 @@ void PanelGame::of_choose_next_step(int action, float wait) {
     if (action == SWAP_BLOCK_BURST) {
         wait = std::max(wait, kBlockBurstWait);
     }
-    if (goods_removed) {
+    if (turn.goods_removed) {
         wait = std::max(wait, kGoodsWait);
     }
     run_later(wait, [this] { of_clear_finish(); });
@@ -187,12 +187,12 @@ void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>
     }
     cell.do_clear(record);
     if (before.is_goods() && is_removed(cell)) {
-        goods_removed = true;
+        turn.goods_removed = true;
     }
     if (record.footcloth_spread == 1 && takes_footcloth(cell)) {
         cell.footcloth = 1;
     }
-    emptied_at[row][col] = now;
+    fall.emptied_at[row][col] = now;
 
     std::int64_t score = target_.of_cal(before, cell);
     target_.of_cal_bonus(before, cell, score);
@@ -225,24 +225,24 @@ void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>
     }
     if (before.symbol == SYMBOL_CHOCOLATE && (is_removed(cell) || cell.chocolate < before.chocolate)) {
         // Chocolate that lost a layer does not grow this turn.
-        moves_since_chocolate = 0;
-        move_count = 0;
+        turn.moves_since_chocolate = 0;
+        turn.move_count = 0;
     }
     if (do_clear_symbol_add_needing(before, cell, row, col, record)) {
         tally.special_round = true;
     }
     of_count_cleared(row, col, score, tally);
     effects->of_play_effect_clearing(CellPos(row, col), before, cell, record);
-    if (g->first_try && passed) {
+    if (g->first_try && play.passed) {
         const int coins = before.of_get_rand_coin();
         if (coins > 0 && is_removed(cell)) {
             scene_.of_play_coin_add(row, col, coins);
         }
     }
     // The old piece leaves, and the new content shows, once the cell's clearing effect has played.
-    symbol_remove_delay = record.effect_delay;
+    display.symbol_remove_delay = record.effect_delay;
     of_init_symbol_single(row, col);
-    symbol_remove_delay = 0;
+    display.symbol_remove_delay = 0;
 }
 
 void PanelGame::of_count_cleared(int row, int col, std::int64_t score, ClearTally& tally) {
@@ -283,8 +283,8 @@ bool PanelGame::of_clear_bears(ClearTally& tally) {
 // One combo sound per cascade of the move; a round of the move itself plays the plain clear sound.
 void PanelGame::of_play_combo_sound() {
     const std::int64_t cascade = target_.turn_cascades;
-    const bool new_cascade = cascade != last_combo_said;
-    last_combo_said = static_cast<std::int32_t>(cascade);
+    const bool new_cascade = cascade != turn.last_combo_said;
+    turn.last_combo_said = static_cast<std::int32_t>(cascade);
     if (cascade <= 0) {
         sounds_.play_sound(std::string(kSoundFolder) + "sound_clear_box.mp3");
     } else if (new_cascade) {
@@ -322,23 +322,23 @@ void PanelGame::do_clear_break_eggs(const std::vector<CellPos>& eggs, const std:
 }
 
 void PanelGame::of_clear_finish() {
-    if (pending_moves >= 1) {
+    if (fall.pending_moves >= 1) {
         run_later(kFinishRetry, [this] { of_clear_finish(); });
         return;
     }
-    fall_active = true;
-    moving_marks_time = engine::Clock::now();
+    fall.fall_active = true;
+    probe_.moving_marks_time = engine::Clock::now();
 }
 
 void PanelGame::of_pending_step_done() {
-    if (pending_steps > 0) {
-        --pending_steps;
+    if (fall.pending_steps > 0) {
+        --fall.pending_steps;
     }
 }
 
 void PanelGame::of_pending_move_done() {
-    if (pending_moves > 0) {
-        --pending_moves;
+    if (fall.pending_moves > 0) {
+        --fall.pending_moves;
     }
 }
 

@@ -196,11 +196,11 @@ void PanelGame::of_break_bigstone(int row, int col) {
             of_init_symbol_single(r, c);
         }
     }
-    engine::Node* node = bigstone_nodes[row][col];
+    engine::Node* node = nodes.bigstone_nodes[row][col];
     if (node == nullptr) {
         return;
     }
-    bigstone_nodes[row][col] = nullptr;
+    nodes.bigstone_nodes[row][col] = nullptr;
     const float size = cell_size.width;
     node->setLocalZOrder(1000);
     node->runAction(engine::Sequence::create(
@@ -233,15 +233,15 @@ void PanelGame::of_fly_to_covering(const CellPos& from_cell, const CellPos& cove
     const float size = cell_size.width;
     Vec2 to((static_cast<float>(covering_cell.col) + 0.5f) * size + static_cast<float>(covering.covering_cols) * size / 2,
             (static_cast<float>(covering_cell.row) + 0.5f) * size + static_cast<float>(covering.covering_rows) * size / 2);
-    if (engine::Node* demo = PUI::of_find_by_name(covering_nodes[covering_cell.row][covering_cell.col], "sp_target_single_demo")) {
+    if (engine::Node* demo = PUI::of_find_by_name(nodes.covering_nodes[covering_cell.row][covering_cell.col], "sp_target_single_demo")) {
         // The picture's own point, not the corner of its sprite.
-        to = effect_plate->convertToNodeSpace(demo->convertToWorldSpaceAR(Vec2(0, 0)));
+        to = plates.effect_plate->convertToNodeSpace(demo->convertToWorldSpaceAR(Vec2(0, 0)));
     }
     const Vec2 from = of_cell_center(from_cell.row, from_cell.col);
     engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName("f" + std::to_string(color) + ".png");
     piece->setPosition(from);
     piece->setScale(cell_scale.x);
-    effect_plate->addChild(piece);
+    plates.effect_plate->addChild(piece);
     piece->runAction(engine::Sequence::create(
         {engine::JumpTo::create(from.distance(to) * 1.2f / kFlySpeed, to, 2 * size, 1), engine::DelayTime::create(0.05f),
          engine::CallFunc::create([this, covering_cell] { of_covering_ui_refresh(covering_cell.row, covering_cell.col, true); }),
@@ -273,8 +273,8 @@ bool PanelGame::of_covering_check_and_clear_single(int row, int col) {
     }
     clear_stone_content(anchor);
     anchor.covered = 0;
-    if (engine::Node* node = covering_nodes[row][col]) {
-        covering_nodes[row][col] = nullptr;
+    if (engine::Node* node = nodes.covering_nodes[row][col]) {
+        nodes.covering_nodes[row][col] = nullptr;
         node->runAction(engine::Sequence::create(
             {engine::DelayTime::create(0.3f),
              engine::EaseAction::create(engine::MoveBy::create(1.2f, Vec2(0, -500)), engine::Easing::SineOut),

@@ -50,13 +50,13 @@ constexpr float kOffScreenX = 3000;
 }  // namespace
 
 void PanelGame::of_turn_end() {
-    ++turns_ended;
-    shuffles_in_row = 0;
+    ++turn.turns_ended;
+    turn.shuffles_in_row = 0;
     if (screen_.match_rule->of_get_hint_move().empty()) {
         run_later(1.0f, [this] { do_finish_down_reset_screen_array(false); });
         return;
     }
-    if (turns_ended >= 2 && !bugs_climbed) {
+    if (turn.turns_ended >= 2 && !turn.bugs_climbed) {
         const std::vector<CellPos> escaping = screen_.of_get_bug_escape_positions();
         if (!escaping.empty()) {
             scene_.of_play_fail_bug_up(escaping);
@@ -64,8 +64,8 @@ void PanelGame::of_turn_end() {
             return;
         }
     }
-    if (moved_this_turn >= 1) {
-        moved_this_turn = 0;
+    if (turn.moved_this_turn >= 1) {
+        turn.moved_this_turn = 0;
         of_count_down_timer_bombs();
     }
     for (int row = 0; row < of_row_count(); ++row) {
@@ -87,19 +87,19 @@ void PanelGame::of_turn_end() {
         sounds_.play_sound(kBombSound);
         return;
     }
-    if (counters_.moves_total >= 1 && counters_.moves_left <= 0) {
+    if (counters_.is_moves_spent()) {
         of_game_end(GAME_END_NO_MOVES);
         return;
     }
-    if (counters_.time_total >= 1 && counters_.time_left <= 0) {
-        busy = false;
+    if (counters_.is_time_spent()) {
+        play.busy = false;
         of_time_over();
         return;
     }
     if (target_.turn_cleared > kPraiseCleared || target_.turn_rounds >= kPraiseRounds) {
         scene_.of_play_praise_word();
     }
-    busy = false;
+    play.busy = false;
 }
 
 void PanelGame::do_finish_down_reset_screen_array(bool forced) {
@@ -108,29 +108,29 @@ void PanelGame::do_finish_down_reset_screen_array(bool forced) {
         return;
     }
     if (g->level_pack == "100") {
-        busy = false;
+        play.busy = false;
         return;
     }
     if (!forced) {
-        ++shuffles_in_row;
+        ++turn.shuffles_in_row;
     }
-    busy = true;
-    shuffle_cells = screen_.of_get_shuffle_positions();
+    play.busy = true;
+    shuffle_cells_ = screen_.of_get_shuffle_positions();
     const auto give_up = [this] { run_later(2.0f, [this] { of_game_end(GAME_END_NO_MATCHES); }); };
-    if (shuffle_cells.size() < 2) {
+    if (shuffle_cells_.size() < 2) {
         give_up();
         return;
     }
     bool exchanged = false;
-    for (std::size_t i = 0; i + 1 < shuffle_cells.size(); i += 2) {
-        const CellPos a = shuffle_cells[i];
-        const CellPos b = shuffle_cells[i + 1];
+    for (std::size_t i = 0; i + 1 < shuffle_cells_.size(); i += 2) {
+        const CellPos a = shuffle_cells_[i];
+        const CellPos b = shuffle_cells_[i + 1];
         if (!is_inside(a) || !is_inside(b) || !Cell::do_exchange(&cell_at(a.row, a.col), &cell_at(b.row, b.col))) {
             continue;
         }
-        std::swap(symbols[a.row][a.col], symbols[b.row][b.col]);
+        std::swap(nodes.symbols[a.row][a.col], nodes.symbols[b.row][b.col]);
         for (const CellPos& pos : {a, b}) {
-            if (SpriteSymbol* symbol = symbols[pos.row][pos.col]) {
+            if (SpriteSymbol* symbol = nodes.symbols[pos.row][pos.col]) {
                 symbol->do_jump(of_cell_center(pos.row, pos.col), 0);
             }
         }
@@ -147,7 +147,7 @@ void PanelGame::do_finish_down_reset_screen_array(bool forced) {
         run_later(1.5f, [this] { do_clear(SWAP_PLAIN); });
     } else if (!screen_.match_rule->of_get_hint_move().empty()) {
         run_later(1.0f, [this] { of_shuffle_end(); });
-    } else if (shuffles_in_row >= kMaxShuffles) {
+    } else if (turn.shuffles_in_row >= kMaxShuffles) {
         give_up();
     } else {
         run_later(3.0f, [this] { do_finish_down_reset_screen_array(false); });
@@ -170,7 +170,7 @@ void PanelGame::of_snap_symbols() {
     }
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            SpriteSymbol* symbol = symbols[row][col];
+            SpriteSymbol* symbol = nodes.symbols[row][col];
             const engine::Vec2 centre = of_cell_center(row, col);
             if (symbol != nullptr && symbol->getPosition().distance(centre) > 0.01f) {
                 symbol->setPosition(centre);
@@ -184,10 +184,10 @@ bool PanelGame::is_any_symbol_jumping() const {
 }
 
 void PanelGame::of_game_end(int reason) {
-    if (!end_dialog_allowed) {
+    if (!play.end_dialog_allowed) {
         return;
     }
-    end_dialog_allowed = false;
+    play.end_dialog_allowed = false;
     switch (reason) {
     case GAME_END_NO_MOVES: scene_.of_play_word_nomoremove(); break;
     case GAME_END_TIME_OUT: scene_.of_play_word_outoftime(); break;
@@ -220,18 +220,18 @@ void PanelGame::of_offer_continue(int reason) {
 }
 
 void PanelGame::of_time_over() {
-    if (busy) {
+    if (play.busy) {
         // A chain that has won the level leads into the bonus phase, which keeps the board busy to its end.
-        if (!time_over_handled && !passed) {
+        if (!play.time_over_handled && !play.passed) {
             run_later(kTimeOverRetry, [this] { of_time_over_retry(); });
         }
         return;
     }
-    if (time_over_handled) {
+    if (play.time_over_handled) {
         return;
     }
-    time_over_handled = true;
-    if (passed) {
+    play.time_over_handled = true;
+    if (play.passed) {
         return;
     }
     sounds_.play_sound(kTimeOverSound);
@@ -250,7 +250,7 @@ void PanelGame::of_time_over_retry() {
 }
 
 void PanelGame::of_start_win() {
-    passed = true;
+    play.passed = true;
     g->plain_refill = true;
     g->pause_snapshot = counters_.moves_total > 0 ? counters_.moves_left : counters_.time_left;
     target_.bonus_cascades = 0;
@@ -261,18 +261,18 @@ void PanelGame::of_level_passed() {
     scene_.of_stop_clock();
     if (target_.level_target_type == 2) {
         // A story level ends with its story; the bonus phase is not played.
-        if (!bonus_started) {
-            bonus_started = true;
+        if (!play.bonus_started) {
+            play.bonus_started = true;
             of_play_story_prop();
         }
         return;
     }
-    if (!bonus_started || !win_shown) {
+    if (!play.bonus_started || !play.win_shown) {
         scene_.of_play_girl_win();
-        bonus_started = true;
+        play.bonus_started = true;
         const float delay = scene_.of_get_win_delay();
-        if (!win_shown) {
-            win_shown = true;
+        if (!play.win_shown) {
+            play.win_shown = true;
             run_later(delay, [this] { scene_.of_play_win_complete(); });
         }
         run_later(delay + 2.5f, [this] { of_level_passed(); });
@@ -361,10 +361,10 @@ void PanelGame::of_make_bonus_special(int row, int col) {
 }
 
 void PanelGame::do_finish_end() {
-    if (finish_started) {
+    if (play.finish_started) {
         return;
     }
-    finish_started = true;
+    play.finish_started = true;
     if (!target_.is_passed()) {
         if (g->items != nullptr) {
             g->items->of_use_life();

@@ -33,17 +33,17 @@ void PanelGame::of_play_sound_post(float delay, const std::string& file) {
 
 void PanelGame::play_panel_shake(float delay) {
     const double now = engine::Clock::now();
-    if (std::abs(now - last_shake_time) < kShakeGap) {
+    if (std::abs(now - display.last_shake_time) < kShakeGap) {
         return;
     }
-    last_shake_time = now;
+    display.last_shake_time = now;
     panel_node->runAction(
         engine::Sequence::create({engine::DelayTime::create(delay), EffectManager::of_create_shake(0.5f, 8, 2)}));
 }
 
 void PanelGame::of_end_effect() {
-    if (effects_in_flight > 0) {
-        --effects_in_flight;
+    if (fall.effects_in_flight > 0) {
+        --fall.effects_in_flight;
     }
 }
 
@@ -53,7 +53,7 @@ void PanelGame::run_later(float delay, std::function<void()> step) {
 }
 
 bool PanelGame::any_symbol(const std::function<bool(const SpriteSymbol& symbol)>& test) const {
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (const SpriteSymbol* symbol : row) {
             if (symbol != nullptr && test(*symbol)) {
                 return true;

@@ -120,7 +120,7 @@ void PanelGame::do_clear_combine(const Matrix<int>& colors, float& wait) {
             if (kind <= 0 || !cell_at(row, col).of_set_tool(colors[row][col], kind)) {
                 continue;
             }
-            if (passed) {
+            if (play.passed) {
                 // In the bonus phase every new special goes off in the next forced pass.
                 cell_at(row, col).blasted_once = true;
             } else if (screen_.combine_group_sizes[row][col] > 0) {
@@ -272,7 +272,7 @@ float PanelGame::do_clear_double_same() {
     effects->of_play_shock_around(need.pos2.row, need.pos2.col, NEED_SAME_SAME);
     for (const CellPos& swapped : {need.pos2, need.pos3}) {
         const engine::Vec2 centre = of_cell_center(swapped.row, swapped.col);
-        PUI::of_create_movie_by_csb_once(effect_plate, kBigBombMovie, centre.x, centre.y, 9, 0.6f);
+        PUI::of_create_movie_by_csb_once(plates.effect_plate, kBigBombMovie, centre.x, centre.y, 9, 0.6f);
     }
     need.kind = NEED_NONE;
     need.board_targets.clear();

@@ -66,32 +66,30 @@ void show_picture_at(engine::Node* node, const std::string& frame) {
 }  // namespace
 
 void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced) {
-    const bool out_of_time = counters_.time_total >= 1 && counters_.time_left <= 0;
-    const bool out_of_moves = counters_.moves_total >= 1 && counters_.moves_left <= 0;
-    if (busy || out_of_time || out_of_moves || is_any_symbol_busy()) {
+    if (play.busy || counters_.is_time_spent() || counters_.is_moves_spent() || is_any_symbol_busy()) {
         return;
     }
     const CellPos touched = of_touch_to_cell(touch);
-    idle_ticks = 0;
+    play.idle_ticks = 0;
     of_remove_touch_flash();
-    if (is_inside(touched) && symbols[touched.row][touched.col] != nullptr &&
+    if (is_inside(touched) && nodes.symbols[touched.row][touched.col] != nullptr &&
         cell_at(touched.row, touched.col).can_exchange()) {
-        touch_flash = effects->of_create_symbol_flash(touched.row, touched.col);
+        gesture.touch_flash = effects->of_create_symbol_flash(touched.row, touched.col);
     }
     if (g->items != nullptr && g->items->is_magic_selected()) {
         of_touch_tool(touched, moved);
         return;
     }
 
-    const engine::Vec2 point = piece_layer->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 point = plates.piece_layer->convertToNodeSpace(touch->getLocation());
     CellPos candidate = touched;
     if (!moved) {
-        touch_start = point;
-        touched_cells.clear();
+        gesture.touch_start = point;
+        gesture.touched_cells.clear();
     } else {
         of_remove_touch_flash();
-        if (touched_cells.size() != 1 || !of_pick_dragged(touched, point, candidate)) {
-            touched_cells.clear();
+        if (gesture.touched_cells.size() != 1 || !of_pick_dragged(touched, point, candidate)) {
+            gesture.touched_cells.clear();
             return;
         }
     }
@@ -105,7 +103,7 @@ void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool 
 // swap would set off makes a pair with itself and goes off where it stands.
 bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
     if (!is_inside(candidate) || !screen_.of_check_help_region_can_clicked(candidate.row, candidate.col)) {
-        touched_cells.clear();
+        gesture.touched_cells.clear();
         of_remove_touch_flash();
         return false;
     }
@@ -117,18 +115,18 @@ bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
     if (cell.is_basic_tool() && !has_activating_neighbour(candidate)) {
         forced = true;
     }
-    if (touched_cells.size() == 1) {
-        if (!are_neighbours(touched_cells.front(), candidate)) {
-            touched_cells.clear();
+    if (gesture.touched_cells.size() == 1) {
+        if (!are_neighbours(gesture.touched_cells.front(), candidate)) {
+            gesture.touched_cells.clear();
             return false;
         }
-        touched_cells.push_back(candidate);
+        gesture.touched_cells.push_back(candidate);
         return true;
     }
-    touched_cells.assign(1, candidate);
+    gesture.touched_cells.assign(1, candidate);
     sounds_.play_sound(kSwitchSound);
     if (forced) {
-        touched_cells.push_back(candidate);
+        gesture.touched_cells.push_back(candidate);
     }
     return forced;
 }
@@ -143,16 +141,16 @@ void PanelGame::of_touch_tool(const CellPos& touched, bool moved) {
 // The neighbour the finger went to: the cell under it when that is a neighbour, else the neighbour in the
 // drag's direction; a column move wins a tie. False when the finger stayed where it went down.
 bool PanelGame::of_pick_dragged(const CellPos& touched, const engine::Vec2& point, CellPos& candidate) const {
-    const CellPos& first = touched_cells.front();
+    const CellPos& first = gesture.touched_cells.front();
     if (are_neighbours(first, touched)) {
         candidate = touched;
         return true;
     }
-    if (point.distance(touch_start) < kDragDeadZone * cell_size.width) {
+    if (point.distance(gesture.touch_start) < kDragDeadZone * cell_size.width) {
         return false;
     }
-    const float dx = point.x - touch_start.x;
-    const float dy = point.y - touch_start.y;
+    const float dx = point.x - gesture.touch_start.x;
+    const float dy = point.y - gesture.touch_start.y;
     candidate = first;
     if (std::fabs(dx) >= std::fabs(dy)) {
         candidate.col += dx < 0 ? -1 : 1;
@@ -163,12 +161,12 @@ bool PanelGame::of_pick_dragged(const CellPos& touched, const engine::Vec2& poin
 }
 
 void PanelGame::of_refuse_touch(const CellPos& cell) {
-    for (engine::Sprite* layer : {lock_sprites[cell.row][cell.col], oil_sprites[cell.row][cell.col]}) {
+    for (engine::Sprite* layer : {nodes.lock_sprites[cell.row][cell.col], nodes.oil_sprites[cell.row][cell.col]}) {
         if (layer != nullptr) {
             layer->runAction(EffectManager::of_create_shake(0.2f, 2, 1));
         }
     }
-    if (SpriteSymbol* symbol = symbols[cell.row][cell.col]) {
+    if (SpriteSymbol* symbol = nodes.symbols[cell.row][cell.col]) {
         symbol->of_play_shake_small();
     }
     sounds_.play_sound(kNoSwapSound);
@@ -188,18 +186,18 @@ bool PanelGame::has_activating_neighbour(const CellPos& cell) const {
 }
 
 void PanelGame::of_resolve_pair(bool forced) {
-    const CellPos a = touched_cells.front();
-    const CellPos b = touched_cells.back();
+    const CellPos a = gesture.touched_cells.front();
+    const CellPos b = gesture.touched_cells.back();
     const MatchRule& rule = *screen_.match_rule;
-    const bool valid = touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
+    const bool valid = gesture.touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
     if (!valid || (!forced && rule.of_exists_bar(a.row, a.col, b.row, b.col))) {
-        touched_cells.clear();
+        gesture.touched_cells.clear();
         return;
     }
     const int action = rule.of_get_action(a.row, a.col, b.row, b.col);
-    touched_cells.clear();
+    gesture.touched_cells.clear();
     if (action == SWAP_NONE) {
-        busy = true;
+        play.busy = true;
         effects->of_play_swap_back(a, b);
         run_later(kUnlockWait, [this] { do_unlock(); });
         return;
@@ -211,17 +209,17 @@ void PanelGame::of_resolve_pair(bool forced) {
 }
 
 void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, bool forced) {
-    busy = true;
-    turn_started = false;
-    roads_done = false;
-    winds_done = false;
-    bugs_climbed = false;
-    luck_drop_done = false;
-    gift_box_pending = false;
+    play.busy = true;
+    turn.turn_started = false;
+    turn.roads_done = false;
+    turn.winds_done = false;
+    turn.bugs_climbed = false;
+    turn.luck_drop_done = false;
+    turn.gift_box_pending = false;
     target_.turn_cascades = 0;
-    moved_this_turn = 1;
-    ++moves_since_chocolate;
-    ++move_count;
+    turn.moved_this_turn = 1;
+    ++turn.moves_since_chocolate;
+    ++turn.move_count;
     of_spend_move();
     target_.bonus_cascades = 0;
     target_.turn_rounds = 0;
@@ -292,14 +290,14 @@ float PanelGame::do_exchange(const CellPos& a, const CellPos& b, float duration)
     if (!is_inside(a) || !is_inside(b)) {
         return duration;
     }
-    SpriteSymbol* first = symbols[a.row][a.col];
-    SpriteSymbol* second = symbols[b.row][b.col];
+    SpriteSymbol* first = nodes.symbols[a.row][a.col];
+    SpriteSymbol* second = nodes.symbols[b.row][b.col];
     if (first == nullptr || second == nullptr) {
         return duration;
     }
     Cell::do_exchange(&cell_at(a.row, a.col), &cell_at(b.row, b.col));
-    symbols[a.row][a.col] = second;
-    symbols[b.row][b.col] = first;
+    nodes.symbols[a.row][a.col] = second;
+    nodes.symbols[b.row][b.col] = first;
     second->do_move(this, duration, of_cell_center(a.row, a.col));
     return first->do_move(this, duration, of_cell_center(b.row, b.col));
 }
@@ -320,7 +318,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     const float k = cell_scale.x;
     const auto hide_pair = [this, &a, &b] {
         for (const CellPos& cell : {a, b}) {
-            if (SpriteSymbol* symbol = symbols[cell.row][cell.col]) {
+            if (SpriteSymbol* symbol = nodes.symbols[cell.row][cell.col]) {
                 symbol->setVisible(false);
             }
         }
@@ -330,7 +328,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_SAME_SAME: {
         hide_pair();
         const engine::Vec2 middle = (of_cell_center(a.row, a.col) + at_b) * 0.5f;
-        PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
+        PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
                                          1.5f * k);
         sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
@@ -338,7 +336,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_BOMB_BOMB:
     case SWAP_LINE_BOMB: {
         hide_pair();
-        engine::Node* movie = PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_bomb_line" + axis, at_b.x,
+        engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_bomb_line" + axis, at_b.x,
                                                                at_b.y, 9, 1.5f * k);
         of_show_pair_pictures(movie, a, b, true);
         play_panel_shake(1.8f);
@@ -351,7 +349,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_FISH_FISH: {
         hide_pair();
         engine::Node* movie =
-            PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
+            PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
         of_show_pair_pictures(movie, a, b, false);
         play_panel_shake(0.8f);
         sounds_.play_sound(kToolToolSound);
@@ -403,7 +401,7 @@ void PanelGame::of_show_pair_pictures(engine::Node* movie, const CellPos& a, con
 }
 
 void PanelGame::do_unlock() {
-    busy = false;
+    play.busy = false;
 }
 
 bool PanelGame::is_any_symbol_busy() const {
@@ -411,9 +409,9 @@ bool PanelGame::is_any_symbol_busy() const {
 }
 
 void PanelGame::of_remove_touch_flash() {
-    if (touch_flash != nullptr) {
-        touch_flash->removeFromParent();
-        touch_flash = nullptr;
+    if (gesture.touch_flash != nullptr) {
+        gesture.touch_flash->removeFromParent();
+        gesture.touch_flash = nullptr;
     }
 }
 
@@ -426,7 +424,7 @@ void PanelGame::of_reset_wind_all() {
 }
 
 void PanelGame::of_mark_symbols_round() {
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (SpriteSymbol* symbol : row) {
             if (symbol != nullptr) {
                 symbol->push_ready = true;

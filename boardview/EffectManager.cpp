@@ -96,7 +96,7 @@ float EffectManager::board_scale() const {
 }
 
 engine::Sprite* EffectManager::symbol_at(int row, int col) const {
-    return board->is_inside(row, col) ? board->symbols[row][col] : nullptr;
+    return board->is_inside(row, col) ? board->nodes.symbols[row][col] : nullptr;
 }
 
 bool EffectManager::is_gathering(int row, int col) const {
@@ -174,7 +174,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
     play_cleared_piece(row, col, before, after);
     const bool by_big_blast = record.has_cause(CAUSE_BLOCK_BLAST) || record.has_cause(CAUSE_SAME_SAME);
     if (before.symbol == SYMBOL_HOLDER && before.tool == TOOL_SAME && after.symbol < 0 && !by_big_blast) {
-        engine::Node* movie = play_movie(board->effect_plate, "eff_same_exp.csb", centre(row, col), 99,
+        engine::Node* movie = play_movie(board->plates.effect_plate, "eff_same_exp.csb", centre(row, col), 99,
                                          1.5f * board_scale());
         movie->setName("csbnode_effect_same_exp_" + std::to_string(row) + "_" + std::to_string(col));
     }
@@ -222,16 +222,16 @@ void EffectManager::of_play_particle_other(int row, int col, const std::string& 
     }
     engine::ParticleSystem* system = engine::ParticleSystem::create(kind == 1 ? kParticleClear1 : kParticleClear2);
     // Large clears thin every burst by how many cells clear against the rows of the level.
-    const std::int64_t n = board->clearing_count;
+    const std::int64_t n = board->display.clearing_count;
     const std::int64_t r = board->of_row_count();
     const float divisor = n > 4 * r ? 2.2f : n > 3 * r ? 2.0f : n > 2 * r ? 1.5f : n > r ? 1.2f : 1.0f;
     int& total = system->settings().total_particles;
     total = static_cast<int>(static_cast<float>(total) / divisor);
     PUI::of_scale_particle(system, 3 * board_scale());
-    system->setTextureWithRect(board->particles_hetu->getTexture(), frame->getRect());
+    system->setTextureWithRect(board->plates.particles_hetu->getTexture(), frame->getRect());
     system->setPosition(centre(row, col));
     system->setAutoRemoveOnFinish(true);
-    board->particles_hetu->addChild(system);
+    board->plates.particles_hetu->addChild(system);
 }
 
 void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
@@ -253,7 +253,7 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
         {engine::DelayTime::create(0.15f), engine::Show::create(),
          engine::Animate::create(engine::Animation::createWithSpriteFrameNames(frames, 0.04f)),
          engine::RemoveSelf::create()}));
-    board->layer_depth4->addChild(burst, 0);
+    board->plates.layer_depth4->addChild(burst, 0);
 }
 
 // --- Special-piece and tool effects.
@@ -289,7 +289,7 @@ void EffectManager::of_play_tool_needing(ToolNeed& need) {
     case NEED_SAME_BOMB:
     case NEED_SAME_FISH: {
         const std::string name = "csbnode_effect_same_exp_" + std::to_string(row) + "_" + std::to_string(col);
-        if (engine::Node* movie = board->effect_plate->getChildByName(name)) {
+        if (engine::Node* movie = board->plates.effect_plate->getChildByName(name)) {
             movie->stopAllActions();
             engine::Timeline* timeline = engine::LayoutLoader::createTimeline(std::string(kEffectFolder) +
                                                                               "eff_same_exp.csb");
@@ -299,7 +299,7 @@ void EffectManager::of_play_tool_needing(ToolNeed& need) {
         }
         const CellPos source = need.pos;
         const int kind = need.kind;
-        const float total = board->clear_wait;
+        const float total = board->display.clear_wait;
         for (const CellPos& target : need.same_targets) {
             // Random starts within 0.2 s, so that every beam ends together.
             const float wait = DisplayRandom::of_fraction() * 0.2f;
@@ -345,16 +345,16 @@ void EffectManager::of_play_shock_around(int row, int col, int kind) {
     for (int i = row - radius; i <= row + radius; ++i) {
         for (int j = col - radius; j <= col + radius; ++j) {
             const bool corner = std::abs(i - row) == radius && std::abs(j - col) == radius;
-            if (corner || !board->is_inside(i, j) || board->symbols[i][j] == nullptr) {
+            if (corner || !board->is_inside(i, j) || board->nodes.symbols[i][j] == nullptr) {
                 continue;
             }
-            board->symbols[i][j]->of_play_phisical(i, j, row, col, radius);
+            board->nodes.symbols[i][j]->of_play_phisical(i, j, row, col, radius);
         }
     }
 }
 
 void EffectManager::of_play_movie_line(int row, int col, int direction, int color) {
-    engine::Node* movie = play_movie(board->effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
+    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
                                      centre(row, col), 9, board_scale());
     if (direction == 2) {
         movie->setRotation(90);
@@ -374,7 +374,7 @@ void EffectManager::of_play_movie_line_post(int row, int col, int direction, int
         sweep->setScale(board_scale());
         sweep->runAction(engine::Sequence::create({engine::MoveTo::create(0.6f, end), engine::DelayTime::create(2.0f),
                                                    engine::RemoveSelf::create()}));
-        board->effect_plate->addChild(sweep, 1);
+        board->plates.effect_plate->addChild(sweep, 1);
     }
 }
 
@@ -392,7 +392,7 @@ void EffectManager::of_play_movie_line_three(ToolNeed need) {
 }
 
 void EffectManager::of_play_movie_bomb(int row, int col, int color) {
-    engine::Node* movie = play_movie(board->effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
+    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
                                      centre(row, col), 9, 1.2f * board_scale());
     if (engine::Node* smoke = PUI::of_find_by_name(movie, "node_effect_smoke_light")) {
         smoke->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
@@ -400,16 +400,16 @@ void EffectManager::of_play_movie_bomb(int row, int col, int color) {
 }
 
 void EffectManager::of_play_movie_bomb_little(int row, int col, int /*unused*/) {
-    play_movie(board->layer_depth4, "eff_fish_bomb.csb", centre(row, col), 9, board_scale());
+    play_movie(board->plates.layer_depth4, "eff_fish_bomb.csb", centre(row, col), 9, board_scale());
 }
 
 void EffectManager::of_play_movie_bomb_big(int row, int col, int /*unused*/) {
-    play_movie(board->layer_depth4, "eff_bomb_big.csb", centre(row, col), 9, 0.3f);
+    play_movie(board->plates.layer_depth4, "eff_bomb_big.csb", centre(row, col), 9, 0.3f);
     board->of_play_sound_post(0.1f, std::string(kSoundFolder) + "word/word_cool.mp3");
 }
 
 void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, bool unused, int kind, float duration) {
-    if (!board->is_inside(to.row, to.col) || board->symbols[to.row][to.col] == nullptr ||
+    if (!board->is_inside(to.row, to.col) || board->nodes.symbols[to.row][to.col] == nullptr ||
         screen_.cell_at(to.row, to.col).symbol > 5) {
         return;
     }
@@ -433,13 +433,13 @@ void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, b
     beam->setPosition(start);
     beam->setRotation(-angle * 57.29578f);
     beam->setScale(pieces > 0 ? length / (128.0f * static_cast<float>(pieces)) : board_scale());
-    board->effect_plate->addChild(beam, 0);
+    board->plates.effect_plate->addChild(beam, 0);
     engine::Node* fly = PUI::of_create_movie_by_csb_once(beam, std::string(kEffectFolder) + "eff_same_fly.csb",
                                                          128.0f * static_cast<float>(pieces), 0, 1, 1);
     fly->setScale(1, 0.7f);
 
     beam->setVisible(false);
-    ++board->effects_in_flight;
+    ++board->fall.effects_in_flight;
     PanelGame* owner = board;
     beam->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.01f), engine::Show::create(), engine::DelayTime::create(0.1f),
@@ -456,11 +456,11 @@ void EffectManager::of_play_same_arrow_end(const CellPos& /*from*/, const CellPo
         return;
     }
     duration = std::max(duration, 1.2f);
-    play_movie(board->effect_plate, "eff_same_exp_end.csb", centre(to.row, to.col), 9, 0.8f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_same_exp_end.csb", centre(to.row, to.col), 9, 0.8f * board_scale());
     if (kind == NEED_SAME_LINE || kind == NEED_SAME_BOMB || kind == NEED_SAME_FISH) {
         board->of_init_symbol_single(to.row, to.col);
     }
-    if (SpriteSymbol* symbol = board->symbols[to.row][to.col]) {
+    if (SpriteSymbol* symbol = board->nodes.symbols[to.row][to.col]) {
         symbol->of_play_shake(duration - 0.1f);
     }
 }
@@ -477,7 +477,7 @@ void EffectManager::of_create_fish_active(ToolNeed& need) {
         engine::Sprite* fish = engine::Sprite::createWithSpriteFrameName(picture);
         fish->setPosition(centre(need.pos.row, need.pos.col));
         fish->setScale(board_scale(), board_scale());
-        board->effect_plate->addChild(fish, 999);
+        board->plates.effect_plate->addChild(fish, 999);
         fish->runAction(of_create_fish_fly(need.carry_color));
         need.fish_sprites.push_back(fish);
     }
@@ -500,7 +500,7 @@ void EffectManager::of_play_fish_missiles(ToolNeed& need) {
             continue;
         }
         ++fish_in_flight;
-        ++board->effects_in_flight;
+        ++board->fall.effects_in_flight;
         const Vec2 p = fish->getPosition();
         const Vec2 q = centre(need.fish_targets[i].row, need.fish_targets[i].col);
         const float duration = std::clamp(q.distance(p) * 1.5f / 480.0f, 0.7f, 0.9f);
@@ -524,7 +524,7 @@ engine::Sprite* EffectManager::of_create_wheel(const CellPos& cell) {
     wheel->setPosition(centre(cell.row, cell.col));
     wheel->setScale(board_scale());
     wheel->runAction(engine::RepeatForever::create(engine::RotateBy::create(2, 360)));
-    board->effect_plate->addChild(wheel);
+    board->plates.effect_plate->addChild(wheel);
     return wheel;
 }
 
@@ -639,22 +639,22 @@ void EffectManager::of_play_coin_jump(int kind, int row, int col, int count) {
         const Vec2 landing(point.x + (DisplayRandom::of_fraction() - 0.5f) * 128, point.y + 30);
         coin->runAction(
             engine::Sequence::create({engine::JumpTo::create(0.5f, landing, 80, 1), engine::RemoveSelf::create()}));
-        board->effect_plate->addChild(coin);
+        board->plates.effect_plate->addChild(coin);
     }
     play_sound("sound_coin.mp3");
 }
 
 void EffectManager::of_play_movie_tool_create(int row, int col) {
-    SpriteSymbol* symbol = board->is_inside(row, col) ? board->symbols[row][col] : nullptr;
+    SpriteSymbol* symbol = board->is_inside(row, col) ? board->nodes.symbols[row][col] : nullptr;
     if (symbol == nullptr) {
         return;
     }
     symbol->of_play_wobble();
-    play_movie(board->effect_plate, "eff_hecheng.csb", centre(row, col), 9, 1.5f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_hecheng.csb", centre(row, col), 9, 1.5f * board_scale());
 }
 
 void EffectManager::of_play_movie_tool_create_do(float x, float y, int /*unused*/) {
-    play_movie(board->effect_plate, "eff_hecheng.csb", Vec2(x, y), 9, 1.5f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_hecheng.csb", Vec2(x, y), 9, 1.5f * board_scale());
 }
 
 void EffectManager::of_play_power_collect(float x, float y) {
@@ -662,7 +662,7 @@ void EffectManager::of_play_power_collect(float x, float y) {
         engine::ParticleSystem* system = engine::ParticleSystem::create(file);
         system->setPosition(x, y);
         system->setAutoRemoveOnFinish(true);
-        board->effect_plate->addChild(system);
+        board->plates.effect_plate->addChild(system);
     }
     for (int i = 0; i < 8; ++i) {
         board_node->runAction(engine::Sequence::create(
@@ -678,10 +678,10 @@ void EffectManager::of_play_power_collect(int row, int col) {
 }
 
 void EffectManager::of_play_movie_bomb_full_screen(float x, float y) {
-    play_movie(board->layer_depth4, "eff_bomb_big.csb", Vec2(x, y), 9, 0.5f);
+    play_movie(board->plates.layer_depth4, "eff_bomb_big.csb", Vec2(x, y), 9, 0.5f);
     play_sound("sound_tool_samesame.mp3");
     // The board takes the blast as its shake.
-    board->last_shake_time = engine::Clock::now();
+    board->display.last_shake_time = engine::Clock::now();
 }
 
 void EffectManager::of_play_movie_juneng_create(int row, int col) {
@@ -700,22 +700,22 @@ void EffectManager::of_play_movie_bomb_timer_exp(int row, int col) {
         if (symbol == nullptr) {
             return;
         }
-        point = board->effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->timer_bomb_number_pos));
+        point = board->plates.effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->display.timer_bomb_number_pos));
     }
     engine::Sprite* blink = engine::Sprite::createWithSpriteFrameName("effect_bomb_timer_exp.png");
     blink->setPosition(point);
     blink->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::ScaleTo::create(0.1f, 3), engine::ScaleTo::create(0, 1)})));
     blink->runAction(engine::Sequence::create({engine::DelayTime::create(3), engine::RemoveSelf::create()}));
-    board->effect_plate->addChild(blink);
+    board->plates.effect_plate->addChild(blink);
 }
 
 void EffectManager::of_play_swap_back(const CellPos& a, const CellPos& b) {
     if (!board->is_inside(a.row, a.col) || !board->is_inside(b.row, b.col)) {
         return;
     }
-    SpriteSymbol* first = board->symbols[a.row][a.col];
-    SpriteSymbol* second = board->symbols[b.row][b.col];
+    SpriteSymbol* first = board->nodes.symbols[a.row][a.col];
+    SpriteSymbol* second = board->nodes.symbols[b.row][b.col];
     if (first == nullptr || second == nullptr || first->falling || second->falling) {
         return;
     }
@@ -731,14 +731,14 @@ void EffectManager::of_play_cell_light(int row, int col) {
     light->setPosition(centre(row, col));
     light->setScale(board_scale());
     light->runAction(engine::Sequence::create({engine::FadeTo::create(0.5f, 0), engine::RemoveSelf::create()}));
-    board->board_back->addChild(light, 99);
+    board->plates.board_back->addChild(light, 99);
 }
 
 engine::Node* EffectManager::of_create_symbol_flash(int row, int col) {
     if (!board->is_inside(row, col) || !screen_.cell_at(row, col).can_move()) {
         return nullptr;
     }
-    SpriteSymbol* symbol = board->symbols[row][col];
+    SpriteSymbol* symbol = board->nodes.symbols[row][col];
     if (symbol == nullptr) {
         return nullptr;
     }
@@ -749,7 +749,7 @@ engine::Node* EffectManager::of_create_symbol_flash(int row, int col) {
     flash->setContentSize(symbol->getContentSize());
     flash->setPosition(symbol->getPosition());
     flash->addChild(engine::Sprite::create("pic/pub/white_256.png"), 1);
-    board->effect_plate->addChild(flash, 0);
+    board->plates.effect_plate->addChild(flash, 0);
     return flash;
 }
 
@@ -759,7 +759,7 @@ void EffectManager::of_play_throw_picture(const std::string& frame_name, int row
     picture->setPosition(point);
     picture->setScale(board_scale());
     picture->runAction(create_throw(point));
-    board->effect_plate->addChild(picture);
+    board->plates.effect_plate->addChild(picture);
 }
 
 void EffectManager::of_play_score(const CellPos& /*cell*/, std::int64_t /*points*/, int /*kind*/) {}

@@ -234,11 +234,11 @@ void LayerGame::of_continue_play() {
     }
     if (g->time_total > 0) {
         g->time_left = std::min(std::max<std::int64_t>(g->time_left, kContinueSeconds), g->time_total);
-        board.time_over_handled = false;
+        board.play.time_over_handled = false;
     }
     clock_running = true;
-    board.busy = false;
-    board.end_dialog_allowed = true;
+    board.play.busy = false;
+    board.play.end_dialog_allowed = true;
     board.of_apply_continue_gift();
     panel_down->of_refresh();
     panel_up->of_refresh();
@@ -290,7 +290,7 @@ bool LayerGame::of_can_pause() const {
     const PanelGame& board = *panel_game;
     const bool moves_spent = g->moves_total >= 1 && g->moves_left <= 0;
     const bool time_spent = g->time_total >= 1 && g->time_left <= 0;
-    return !board.busy && !board.passed && !board.time_over_handled && !moves_spent && !time_spent &&
+    return !board.play.busy && !board.play.passed && !board.play.time_over_handled && !moves_spent && !time_spent &&
            !g->screen->has_help;
 }
 
@@ -370,7 +370,7 @@ void LayerGame::update(float dt) {
 }
 
 engine::Vec2 LayerGame::of_touch_in_board(const engine::Touch* touch) const {
-    return panel_game->effect_layer->convertToNodeSpace(touch->getLocation());
+    return panel_game->plates.effect_layer->convertToNodeSpace(touch->getLocation());
 }
 
 bool LayerGame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -261,7 +261,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         return counted;
     }
     PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.effect_plate;
+    engine::Node* cover = board.plates.effect_plate;
     const float s = board.cell_size.width;
     const Vec2 scale = board.cell_scale;
     const Vec2 from = board.of_cell_center(row, col);
@@ -375,7 +375,7 @@ void PanelUp::of_play_coin_add(int row, int col, int count) {
 
 void PanelUp::of_play_coin_add_one(int row, int col, int index) {
     PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.effect_plate;
+    engine::Node* cover = board.plates.effect_plate;
     engine::Node* counter = PUI::of_find_by_name(root, "node_pos_coin_in");
     Vec2 to = board.of_cell_center(row, col);
     if (counter != nullptr && counter->getParent() != nullptr) {
@@ -384,7 +384,7 @@ void PanelUp::of_play_coin_add_one(int row, int col, int index) {
     const float s = board.cell_size.width;
     const Vec2 from = board.of_cell_center(row, col) + Vec2(0.5f * s * static_cast<float>(index), 0);
     EffectManager::of_play_coin_add_one(cover, from, to, engine::CallFunc::create(this, &PanelUp::of_on_coin_arrived),
-                                        true, board.particles_coin);
+                                        true, board.plates.particles_coin);
 }
 
 void PanelUp::of_on_coin_arrived() {
@@ -405,7 +405,7 @@ void PanelUp::of_play_fail_bug_up(const std::vector<CellPos>& cells) {
     PanelGame& board = *owner->panel_game;
     for (const CellPos& cell : cells) {
         if (board.is_inside(cell.row, cell.col)) {
-            if (SpriteSymbol* symbol = board.symbols[cell.row][cell.col]) {
+            if (SpriteSymbol* symbol = board.nodes.symbols[cell.row][cell.col]) {
                 symbol->setScale(1.5f * board.cell_scale.x);
             }
         }

@@ -32,7 +32,7 @@ protected:
     // The fish sprites on the effect plate.
     int fishOnScreen() const {
         int count = 0;
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
             count += sprite != nullptr && sprite->getResourceName().rfind("fish", 0) == 0 ? 1 : 0;
         }

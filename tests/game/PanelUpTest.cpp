@@ -33,7 +33,7 @@ protected:
 
     std::size_t flights() const {
         std::size_t count = 0;
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             count += child->getLocalZOrder() == 999 ? 1 : 0;
         }
         return count;
@@ -136,7 +136,7 @@ TEST_F(PanelUpTest, TheCoinAwardReplacesTheTargets) {
     EXPECT_EQ(panel.coin_count, 12);
     TestDriver::advance(6);
     EXPECT_EQ(panel.coin_count, 15);
-    EXPECT_EQ(board().effect_plate->getChildrenCount(), 0u);
+    EXPECT_EQ(board().plates.effect_plate->getChildrenCount(), 0u);
 }
 
 TEST_F(PanelUpTest, ACritterTargetStandsOnABlankBaseAndIdlesBetweenItsMoves) {

@@ -40,7 +40,7 @@ Cell& BoardPlayTest::cell(int row, int col) {
 }
 
 SpriteSymbol* BoardPlayTest::symbol(int row, int col) const {
-    return board().symbols[row][col];
+    return board().nodes.symbols[row][col];
 }
 
 int BoardPlayTest::emptyCells() {

@@ -192,7 +192,7 @@ bool HeadlessPlayer::wait_for_turn(double until) {
             return true;
         }
         const PanelGame& board = *layer_->panel_game;
-        const bool takes_touch = !board.busy && layer_->clock_running && !board.fall_active && !board.is_any_symbol_busy();
+        const bool takes_touch = !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
         if (!decline_continue() && takes_touch) {
             return true;
         }
@@ -225,7 +225,7 @@ bool HeadlessPlayer::decline_continue() {
 void HeadlessPlayer::drag(const AutoplayMove& move) {
     const PanelGame& board = *layer_->panel_game;
     const auto point = [&board](const CellPos& cell) {
-        return board.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
+        return board.plates.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
     };
     if (move.first == move.second) {
         // A special that fires where it stands: a double tap.
