@@ -1,5 +1,6 @@
 #include "manager/TovelManager.h"
 
+#include "common/DialogPub.h"
 #include "common/DisplayRandom.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -80,9 +81,13 @@ TovelManager::TovelManager() {
     track = new TrackManager();
     competition = new Competition();
     track->of_set_source(this);
+    DialogPub::of_set_host(this);
 }
 
 TovelManager::~TovelManager() {
+    if (DialogPub::of_host() == this) {
+        DialogPub::of_set_host(nullptr);
+    }
     delete_level_objects();
     delete level_list;
     delete competition;
