@@ -57,17 +57,13 @@ constexpr int kMaxChargeFills = 4;
 constexpr float kFactoryBaseWait = 0.7f;
 constexpr float kChargeMeterWait = 1.6f;
 
-bool is_colour(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 bool is_charge_stone(const Cell& cell) {
     return cell.map == 1 && cell.symbol == SYMBOL_STONE && cell.stone_type == STONE_CHARGE;
 }
 
 bool is_ready_factory(const Cell& cell) {
     return cell.map == 1 && cell.symbol == SYMBOL_STONE && cell.stone_type == STONE_FACTORY && cell.hp == 1 &&
-           is_colour(cell.stone_color);
+           Cell::is_color_kind(cell.stone_color);
 }
 
 std::string piece_frame(int color) {
@@ -105,7 +101,7 @@ void set_charge_special(Cell& cell, int color, int tool) {
 // --- Charge stones.
 
 void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after, int row, int col) {
-    if (!is_colour(before.symbol) || after.symbol >= 0) {
+    if (!Cell::is_color_kind(before.symbol) || after.symbol >= 0) {
         return;
     }
     for (int stone_row = 0; stone_row < of_row_count(); ++stone_row) {

@@ -40,10 +40,6 @@ constexpr int kBonusSeconds = 5;
 constexpr int kBonusMoves = 5;
 constexpr int kMaxComboSound = 5;
 
-bool is_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
 bool is_removed(const Cell& cell) {
     return cell.symbol < 0;
 }
@@ -200,7 +196,7 @@ void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>
     do_clear_symbol_add_charge(before, cell, row, col);
     of_covering_collect(before, cell, row, col);
 
-    if (is_piece(before.symbol) && is_removed(cell)) {
+    if (Cell::is_piece_kind(before.symbol) && is_removed(cell)) {
         if (!record.has_cause(CAUSE_WIND)) {
             if (before.tool == TOOL_EGG) {
                 eggs.emplace_back(row, col);

@@ -34,10 +34,6 @@ constexpr const char* kCoveringOffSound = "tovelbraskquorp_sound/sound_clear_bea
 constexpr int kBigStoneHitsPerRound = 4;
 constexpr float kFlySpeed = 480;
 
-bool is_colour_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 bool is_big_stone_anchor(const Cell& cell) {
     return cell.is_bigstone() && cell.bigstone_anchor == 1;
 }
@@ -212,7 +208,7 @@ void PanelGame::of_break_bigstone(int row, int col) {
 // --- Coverings.
 
 void PanelGame::of_covering_collect(const Cell& before, const Cell& after, int row, int col) {
-    if (!is_inside(row, col) || !is_colour_piece(before.symbol) || after.symbol >= 0) {
+    if (!is_inside(row, col) || !Cell::is_color_kind(before.symbol) || after.symbol >= 0) {
         return;
     }
     for (int r = 0; r < of_row_count(); ++r) {

@@ -36,14 +36,6 @@ enum NeedGroup : int {
     GROUP_SAME = 3,
 };
 
-bool is_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
-bool is_colour(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 bool is_fish_kind(int kind) {
     return kind >= NEED_FISH && kind <= 16;
 }
@@ -73,7 +65,7 @@ bool is_blasted_bomb(const Cell& cell) {
 }
 
 bool is_bomb_on_colour(const Cell& cell) {
-    return cell.tool == TOOL_BOMB && is_colour(cell.symbol);
+    return cell.tool == TOOL_BOMB && Cell::is_color_kind(cell.symbol);
 }
 
 int wheel_need_kind(int wheel_kind) {
@@ -150,7 +142,7 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
     need.by_wind = record.has_cause(CAUSE_WIND);
     const bool fish_fish = record.has_cause(CAUSE_FISH_FISH);
 
-    if (is_piece(before.symbol) && after.symbol < 0 && !before.no_second_blast) {
+    if (Cell::is_piece_kind(before.symbol) && after.symbol < 0 && !before.no_second_blast) {
         switch (before.tool) {
         case TOOL_ROW: need.kind = NEED_ROW_LINE; break;
         case TOOL_COL: need.kind = NEED_COL_LINE; break;

@@ -437,7 +437,7 @@ void PanelGame::of_count_down_timer_bombs() {
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            const bool colour_piece = cell.symbol >= 0 && cell.symbol <= SYMBOL_RANDOM_B;
+            const bool colour_piece = Cell::is_color_kind(cell.symbol);
             if (cell.map == 1 && colour_piece && cell.tool == TOOL_TIMER_BOMB && !cell.timer_hold) {
                 cell.timer_count = std::max(cell.timer_count - 1, 0);
                 of_init_symbol_single(row, col);

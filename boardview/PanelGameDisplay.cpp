@@ -52,10 +52,6 @@ std::string numbered(const std::string& stem, int number) {
     return stem + std::to_string(number) + ".png";
 }
 
-bool is_color(int kind) {
-    return kind >= 0 && kind <= 7;
-}
-
 // The shared skeleton of the slot, read from its file when the home screen has not filled the slot yet.
 engine::Sprite* add_frame_sprite(engine::Node* parent, const std::string& frame, const Vec2& position, int z_order,
                                  float scale = 1) {
@@ -173,7 +169,7 @@ bool PanelGame::of_retire_symbol(int row, int col, const Cell& cell, float delay
         return false;
     }
     // The top display flies its own copy of a piece a target still needs.
-    if (is_color(static_cast<int>(old->kind))) {
+    if (Cell::is_color_kind(static_cast<int>(old->kind))) {
         const int kind = TARGET_COLOR_0 + static_cast<int>(old->kind);
         if (target_.need[kind] > 0 && target_.done[kind] < target_.need[kind]) {
             old->removeFromParent();
@@ -256,7 +252,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
     const engine::Size size = symbol->getContentSize();
     const Vec2 middle(size.width / 2, size.height / 2);
     const std::string tool_name = cell.of_get_tool_name();
-    const bool colour_piece = is_color(cell.symbol);
+    const bool colour_piece = Cell::is_color_kind(cell.symbol);
     if (!tool_name.empty()) {
         engine::SkeletonAnimation* spine = engine::SkeletonAnimation::createWithData(
             TovelManager::RoleSkeletons::of_load(g->role_skeletons.symbol, "spine/spine_symbol.json"));
@@ -304,7 +300,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
     if (cell.collect_type >= 1) {
         add_frame_sprite(symbol, numbered("target_collect", cell.collect_type), middle + Vec2(32, 32), 1000, 0.5f);
     }
-    if (is_color(cell.color2) && colour_piece) {
+    if (Cell::is_color_kind(cell.color2) && colour_piece) {
         add_frame_sprite(symbol, "change.png", kPictureCentre, 4);
         if (grow_in) {
             symbol->setScale(0);
