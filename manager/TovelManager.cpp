@@ -1,5 +1,7 @@
 #include "manager/TovelManager.h"
 
+#include "common/DialogPub.h"
+#include "common/DisplayRandom.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -21,7 +23,6 @@
 #include "meta/TrackManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 std::string pub_c_string_temp_pie2_targets;
 TovelManager* g = new TovelManager();
@@ -76,9 +77,13 @@ TovelManager::TovelManager() {
     competition = new Competition();
     track->of_set_source(this);
     items->of_set_track(track);
+    DialogPub::of_set_host(this);
 }
 
 TovelManager::~TovelManager() {
+    if (DialogPub::of_host() == this) {
+        DialogPub::of_set_host(nullptr);
+    }
     delete_level_objects();
     delete level_list;
     delete competition;
@@ -117,7 +122,7 @@ void TovelManager::of_init() {
     if (PF::read_string("ib_sound") == "false") {
         sound_on = false;
     }
-    std::srand(static_cast<unsigned>(engine::Clock::wholeSeconds()));
+    DisplayRandom::of_seed_all(static_cast<unsigned>(engine::Clock::wholeSeconds()));
     load_saved_parts();
     of_set_model(kMainPack);
     choose_language(settings);

@@ -2,7 +2,9 @@
 // The one game manager: settings, screen metrics, the current level's models, limits and counters, the
 // player's economy and activities, sounds and music, and the hand-over text between screens.
 
+#include "common/DialogHost.h"
 #include "common/PF.h"
+#include "common/SoundPlayer.h"
 #include "engine/Geometry.h"
 #include "engine/RefPtr.h"
 #include "meta/TrackSource.h"
@@ -35,7 +37,7 @@ class Node;
 class SkeletonData;
 }  // namespace engine
 
-class TovelManager : public TrackSource {
+class TovelManager : public TrackSource, public SoundPlayer, public DialogHost {
 public:
     // The skeleton data that the home scene loads once.
     struct RoleSkeletons {
@@ -174,12 +176,12 @@ public:
     std::unique_ptr<Cell> of_create_cell_new_by_data(std::int32_t row, std::int32_t col);
 
     // Plays a sound effect unless it played within its gap; spoken words share one gap of 3 s.
-    void play_sound(const std::string& path);
+    void play_sound(const std::string& path) override;
     std::string of_get_music_gaming() const;
     // The loading-help layer over the parent; mode 1 when a screen leaves, 2 when one arrives.
     engine::Node* of_play_loading_layer(engine::Node* parent, std::int32_t mode);
     // Shows the "_zh" or "_en" variants of the node and its descendants for the language.
-    void of_set_ui_by_country(engine::Node* node) const;
+    void of_set_ui_by_country(engine::Node* node) const override;
     void of_remove_all_unsed_texture2d(engine::Node* node) const;
     // Today's festival, 0 for none.
     std::int32_t of_get_festival() const;
@@ -187,7 +189,12 @@ public:
     bool is_long_screen() const;
     float of_get_fit_scale() const;
     // Below 241 x 321: no tutorials, no dialog backdrops, fixed dates.
-    bool is_tiny_screen() const;
+    bool is_tiny_screen() const override;
+
+    // The dialogs' count of open dialogs and their UI scale.
+    void of_count_dialog_opened() override;
+    void of_count_dialog_closed() override;
+    float of_ui_scale() const override;
 
     // Analytics: the state every event carries, and the event counters.
     TrackContext of_track_context() override;

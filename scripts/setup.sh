@@ -19,6 +19,7 @@ packages=(
   libsdl2-dev
   fonts-dejavu-core
   openjdk-17-jdk-headless
+  python3
 )
 
 missing=()
