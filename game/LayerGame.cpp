@@ -202,6 +202,7 @@ void LayerGame::of_start() {
         return;
     }
     started = true;
+    g->track->of_track_level_start();
     clock_running = true;
     panel_game->of_show_help();
     runAction(engine::Sequence::create(
@@ -254,7 +255,7 @@ void LayerGame::do_close(bool to_new_level) {
         touch_listener = nullptr;
     }
     stopAllActions();
-    g->competition->pending_points = 0;
+    g->competition->of_clear_pending_points();
     if (panel_finish != nullptr) {
         PUI::of_node_set_visible(panel_finish->result_dialog, false);
     }
@@ -467,7 +468,7 @@ void LayerGame::on_tap_continue() {
             }
         }
         panel_up->coin_count += coins;
-        g->competition->pending_points += static_cast<std::int32_t>(ranking);
+        g->competition->of_add_pending_points(static_cast<std::int32_t>(ranking));
     }
     panel_game->do_finish_end();
 }

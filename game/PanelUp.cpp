@@ -269,7 +269,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         const std::vector<std::string> parts = PF::spilt(full_name, ";");
         const std::string name = full_name.find(';') != std::string::npos && parts.size() >= 2 ? parts[0] : full_name;
         if (name == "target_line.png" && g->first_try && g->competition->of_is_open()) {
-            ++g->competition->pending_points;
+            g->competition->of_add_pending_points(1);
             PUI::of_create_movie_by_csb_once(cover, "csb/tovelbraskquorp_ui_competition/effect_add_one_score.csb",
                                              from.x, from.y, 1, 0.5f);
         }

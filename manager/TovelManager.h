@@ -16,6 +16,7 @@
 #include <vector>
 
 class Achieve;
+class AchieveItem;
 class BoxTreasure;
 class Cell;
 class Competition;
@@ -195,9 +196,29 @@ public:
     void of_count_dialog_closed() override;
     float of_ui_scale() const override;
 
-    // Analytics.
+    // Analytics: the state every event carries, and the event counters.
     TrackContext of_track_context() override;
-    void of_adjust_event_time(const std::string& event) override;
+    // Sends the event as a "function_event"; answers the event text sent.
+    std::string of_track_function(const std::string& event);
+    // Adds 1 to the event's counter file and sends the event name with its count.
+    // Answers the event text sent.
+    std::string of_adjust_event_time(const std::string& event) override;
+
+    // Adverts at a place of the game (such as "n_video_finish_ad_play"). A rewarded video's outcome arrives
+    // later in the player's video state.
+    bool of_video_can_play(const std::string& place);
+    void of_video_play(const std::string& place);
+    bool of_inter_can_play(const std::string& place);
+    void of_inter_play(const std::string& place);
+
+    // Stores the clock time of the first start, once. The argument is not looked at.
+    void of_pub_cal_date_used(std::int64_t unused);
+    // The configuration's grants, each time the level map is built: "unlock_all" opens every level and
+    // gives coins and the second money; "config/apple_setting_coin_reward" gives coins a limited number of
+    // times.
+    void of_init_apple_setting();
+    // Grants an achievement rung (nothing for null), marks it claimed and saves.
+    void of_award_achieve(AchieveItem* rung);
 
 private:
     void init_screen_metrics();
