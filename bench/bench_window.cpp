@@ -56,7 +56,7 @@ bool takesMove(const LayerGame* level) {
         return false;
     }
     const PanelGame& board = *level->panel_game;
-    return !board.busy && level->clock_running && !board.fall_active && !board.is_any_symbol_busy();
+    return !board.play.busy && level->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
 }
 
 void playHint(const LayerGame& level) {
@@ -66,7 +66,7 @@ void playHint(const LayerGame& level) {
     }
     const PanelGame& board = *level.panel_game;
     const auto point = [&board](const CellPos& cell) {
-        return board.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
+        return board.plates.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
     };
     TestDriver::drag(point(hint[0]), point(hint[1]));
 }

@@ -103,21 +103,21 @@ TEST(HeadlessPlayerTest, EveryLevelOfTheSamplePackIsWonOrLost) {
     }
 }
 
-// Level 3 with seed 8 runs out of moves: the player declines the offers to continue and the level is lost.
-constexpr const char* kLostLevel3 =
-    "level=3 seed=8 moves=30 result=lost score=34180 stars=0 targets=15/16,4/4 hash=299d76ebbdbc3a14";
+// Level 4 with seed 3 runs out of moves: the player declines the offers to continue and the level is lost.
+constexpr const char* kLostLevel4 =
+    "level=4 seed=3 moves=30 result=lost score=21080 stars=0 targets=2/4 hash=d74228d0be9dc61f";
 
 TEST(HeadlessPlayerTest, ALostLevelKeepsItsScoreAndHasNoStars) {
     AutoplayDef def;
-    def.level_index = 2;
-    def.seed = 8;
-    EXPECT_EQ(playLevel(def).golden(def.level_index, def.seed), kLostLevel3);
+    def.level_index = 3;
+    def.seed = 3;
+    EXPECT_EQ(playLevel(def).golden(def.level_index, def.seed), kLostLevel4);
 }
 
 TEST(HeadlessPlayerTest, OnePlayerPlaysLevelAfterLevelAsFreshPlayersDo) {
     std::vector<AutoplayDef> defs(3);
-    defs[0].level_index = 2;
-    defs[0].seed = 8;  // lost, after declined offers to continue
+    defs[0].level_index = 3;
+    defs[0].seed = 3;  // lost, after declined offers to continue
     defs[1].level_index = 2;
     defs[1].seed = 7;
     defs[1].stop_after = 12;
@@ -131,7 +131,7 @@ TEST(HeadlessPlayerTest, OnePlayerPlaysLevelAfterLevelAsFreshPlayersDo) {
     for (std::size_t i = 0; i < defs.size(); ++i) {
         EXPECT_EQ(player.play(defs[i]).golden(defs[i].level_index, defs[i].seed), fresh[i]) << i;
     }
-    EXPECT_EQ(fresh[0], kLostLevel3);
+    EXPECT_EQ(fresh[0], kLostLevel4);
     EXPECT_EQ(fresh[1], kGoldenLevel3);
 }
 
