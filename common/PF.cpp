@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +155,14 @@ std::int64_t PF::key_decimal(const std::string& text, const std::string& key) {
 
 std::string PF::key_format(const std::string& text, const std::string& key) {
     std::string value = PF::key(text, key);
+    format_string(value);
+    return value;
+}
+
+std::string PF::key_saved_text(const std::string& text, const std::string& key) {
+    std::string value = PF::key(text, key);
+    // Cleaned after the removal, which may leave blank lines or a line break at an end.
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '\0' || c == '['; }), value.end());
     format_string(value);
     return value;
 }

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -30,7 +31,7 @@ const char* const kDefaultGaming = "hammer,bomb";
 constexpr std::size_t kNewPlayerLength = 19;
 
 std::string role(const std::string& text, const char* key) {
-    const std::string value = PF::key_format(text, key);
+    const std::string value = PF::key_saved_text(text, key);
     return value.size() <= 2 ? kDefaultRole : value;
 }
 
@@ -82,7 +83,7 @@ void PlayerItems::of_load() {
     discount_end = PF::key_decimal(text, kDiscountEnd);
     unlimited_end = PF::key_decimal(text, kUnlimitedEnd);
     bought_amount = static_cast<float>(std::strtod(PF::key(text, kBoughtAmount).c_str(), nullptr));
-    continue_wait = static_cast<std::int64_t>(std::strtod(PF::key(text, kContinueWait).c_str(), nullptr));
+    continue_wait = static_cast<std::int64_t>(std::fmin(std::fmax(std::strtod(PF::key(text, kContinueWait).c_str(), nullptr), -1e18), 1e18));
     shop_opens = PF::key_decimal(text, kShopOpens);
     buy_attempts = PF::key_decimal(text, kBuyAttempts);
     roles_owned = role(text, kRolesOwned);

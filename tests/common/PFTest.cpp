@@ -120,6 +120,27 @@ TEST(PFTagText, DecimalsReadTheLeadingNumberAndClampAtTheEnds) {
     EXPECT_EQ(PF::key_decimal(PF::create_key("m", "x"), "n"), 0);
 }
 
+TEST(PFTagText, SavedTextsLeaveOutWhatWouldNotReadBack) {
+    struct Case {
+        std::string text;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"[r]role1,role2[r]", "role1,role2"},
+        {std::string("[r]ro\0le1[r]", 12), "role1"},
+        // Another record's tag inside the value would be found before that record.
+        {"[r]x[c]5[c]y[r][c]7[c]", "xc]5c]y"},
+        // What the removal leaves is cleaned as PF::key_format cleans.
+        {"[r][\nrole1\n[\n[r]", "role1"},
+        {"[c]5[c]", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string value = PF::key_saved_text(c.text, "r");
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(PF::key_saved_text(PF::create_key("r", value) + PF::create_key("c", 9), "r"), value) << c.text;
+    }
+}
+
 TEST(PFText, FormatStringCleansHandLaidValues) {
     struct Case {
         std::string in;
