@@ -141,7 +141,9 @@ int PlistValue::asInt() const {
     if (std::isnan(value)) {
         return 0;
     }
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const double low = std::numeric_limits<int>::min();
+    const double high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, low, high));
 }
 
 bool PlistValue::asBool() const {

@@ -65,6 +65,7 @@ void linkAssets(const std::filesystem::path& from, const std::filesystem::path& 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
     folders().assets = fuzz::scratchFolder("config_assets");
     folders().saves = fuzz::scratchFolder("config_saves");
     linkAssets(engine::FileUtils::instance().assetRoot(), folders().assets, "");

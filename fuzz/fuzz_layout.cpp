@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TestDriver.h"
+#include "fuzz/support/FuzzFiles.h"
 #include "engine/Timeline.h"
 
 #include <cstddef>
@@ -38,6 +39,11 @@ void playEverything(engine::Timeline& timeline) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::TestDriver::reset();

@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TestDriver.h"
+#include "fuzz/support/FuzzFiles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,11 @@ void convertAll(const engine::PlistValue& value, int depth) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::PlistValue root = engine::PlistValue::parse(std::string(reinterpret_cast<const char*>(data), size));
     convertAll(root, 0);
@@ -43,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::TestDriver::reset();
     engine::Scene* scene = engine::Scene::create();
     engine::TestDriver::runScene(scene);
-    engine::ParticleSystem* system = engine::ParticleSystem::createWithSettings(engine::ParticleSettings::fromDictionary(root));
+    const engine::ParticleSettings settings = engine::ParticleSettings::fromDictionary(root);
+    engine::ParticleSystem* system = engine::ParticleSystem::createWithSettings(settings);
     if (system != nullptr) {
         system->setPosition({270, 480});
         scene->addChild(system);

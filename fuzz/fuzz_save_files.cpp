@@ -23,6 +23,7 @@ std::string& saveFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietLog();
     saveFolder() = fuzz::scratchFolder("saves");
     return 0;
 }

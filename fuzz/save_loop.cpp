@@ -21,8 +21,9 @@ namespace {
 const char* const kItemsKey = "_ttt_kkk_qqq_aaa_bbb_0687";
 const char* const kProgressKey = "_ttt_kkk_qqq_aaa_bbb_0683001";
 
+// A writer's temporary file ("key.tmp.XXXXXX"), left behind when the writer was killed.
 bool isTemporary(const std::string& name) {
-    return name.find(".tmp.") != std::string::npos;
+    return name.find(".tmp") != std::string::npos;
 }
 
 [[noreturn]] void saveForever(const std::string& folder) {

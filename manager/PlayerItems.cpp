@@ -83,7 +83,8 @@ void PlayerItems::of_load() {
     discount_end = PF::key_decimal(text, kDiscountEnd);
     unlimited_end = PF::key_decimal(text, kUnlimitedEnd);
     bought_amount = static_cast<float>(std::strtod(PF::key(text, kBoughtAmount).c_str(), nullptr));
-    continue_wait = static_cast<std::int64_t>(std::fmin(std::fmax(std::strtod(PF::key(text, kContinueWait).c_str(), nullptr), -1e18), 1e18));
+    const double wait = std::strtod(PF::key(text, kContinueWait).c_str(), nullptr);
+    continue_wait = static_cast<std::int64_t>(std::fmin(std::fmax(wait, -1e18), 1e18));
     shop_opens = PF::key_decimal(text, kShopOpens);
     buy_attempts = PF::key_decimal(text, kBuyAttempts);
     roles_owned = role(text, kRolesOwned);

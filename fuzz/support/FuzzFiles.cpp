@@ -1,5 +1,7 @@
 #include "fuzz/support/FuzzFiles.h"
 
+#include "engine/Log.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +119,10 @@ std::map<std::string, std::string> readFolder(const std::string& folder) {
         }
     }
     return files;
+}
+
+void quietLog() {
+    engine::Log::setSink([](const engine::LogLine&) {});
 }
 
 void fail(const std::string& reason) {

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the fuzz targets that turn one input into several files: the inputs are a run of files,
-// each opened by a line of the separator byte and its name, followed by its bytes up to the next such line.
+// Helpers of the fuzz targets: inputs that carry several files (a run of files, each opened by a line of
+// the separator byte and its name, followed by its bytes up to the next such line), scratch folders, a
+// quiet log and the failure of a check.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ void emptyFolder(const std::string& folder);
 void writeRaw(const std::string& path, const std::string& content);
 // Every regular file directly in the folder, by name.
 std::map<std::string, std::string> readFolder(const std::string& folder);
+
+// Drops the game's log lines: bad input makes the game report a lot, which is right but only slows the run.
+void quietLog();
 
 // Prints the reason and aborts, so that the fuzzer keeps the input.
 [[noreturn]] void fail(const std::string& reason);

@@ -50,7 +50,8 @@ TEST(PlistValue, NumbersBeyondTheIntRangeClampToItsEnds) {
         {"<real>-7.9</real>", -7},
     };
     for (const Case& c : cases) {
-        const PlistValue root = PlistValue::parse(std::string("<plist><dict><key>v</key>") + c.element + "</dict></plist>");
+        const std::string text = std::string("<plist><dict><key>v</key>") + c.element + "</dict></plist>";
+        const PlistValue root = PlistValue::parse(text);
         EXPECT_EQ(root["v"].asInt(), c.value) << c.element;
     }
 }
