@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs every test: first the normal build, then the sanitizer build, then
-# a short run of each fuzz target (clang). The test builds carry the developer tools; the
-# player's build (./run.sh, in build/) does not.
+# Sets up the machine, checks the includes against the order of the layers, builds, and runs every test:
+# first the normal build, then the sanitizer build, then a short run of each fuzz target (clang).
+# The test builds carry the developer tools; the player's build (./run.sh, in build/) does not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
 
 scripts/setup.sh
 jobs="${TOVEL_JOBS:-$(nproc)}"
+
+echo "== includes against the order of the layers"
+scripts/check_layers.py
 
 echo "== build and test"
 scripts/build.sh build-test -DTOVEL_DEVELOPER_TOOLS=ON

@@ -93,7 +93,7 @@ public:
     }
 
     void settle() const {
-        for (int frame_count = 0; board().busy && frame_count < 6000; ++frame_count) {
+        for (int frame_count = 0; board().play.busy && frame_count < 6000; ++frame_count) {
             frame();
         }
     }
@@ -105,11 +105,11 @@ public:
             for (int col = 0; col < panel.of_column_count(); ++col) {
                 g->screen->cell_at(row, col).of_clear_content();
                 panel.of_init_symbol_single(row, col);
-                panel.emptied_at[row][col] = 0;
+                panel.fall.emptied_at[row][col] = 0;
             }
         }
-        panel.busy = true;
-        panel.fall_active = true;
+        panel.play.busy = true;
+        panel.fall.fall_active = true;
     }
 
 private:
@@ -126,7 +126,7 @@ void BM_FallFrame(benchmark::State& state) {
     const Scene scene(deadLevel(static_cast<int>(state.range(0))));
     PanelGame& board = scene.board();
     for (auto _ : state) {
-        if (!board.busy) {
+        if (!board.play.busy) {
             scene.emptyBottom(kEmptiedRows);
         }
         engine::TestDriver::step(kFrame);
@@ -157,7 +157,7 @@ void BM_ClearRoundFiveInARow(benchmark::State& state) {
         // The round's delayed steps and the retired sprites' removals, untimed.
         board.panel_node->stopAllActions();
         engine::TestDriver::step(0.5);
-        board.fall_active = false;
+        board.fall.fall_active = false;
     }
 }
 BENCHMARK(BM_ClearRoundFiveInARow)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -8,16 +8,12 @@
 
 namespace {
 
-bool isPiece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
 // A special that waits to go off in the next pass; a colour bomb waits for all of these to be done.
 bool isWaitingSpecial(const Cell& cell) {
     const int tool = cell.tool;
     const bool kind = tool == TOOL_ROW || tool == TOOL_COL || tool == TOOL_ROW_OLD || tool == TOOL_BOMB ||
                       tool == TOOL_FISH || tool == TOOL_WHEEL;
-    return isPiece(cell.symbol) && cell.clearable && cell.blasted_once && kind;
+    return Cell::is_piece_kind(cell.symbol) && cell.clearable && cell.blasted_once && kind;
 }
 
 // Forced clears of one pass: the first tier takes waiting specials while fewer than FIRST_TIER_LIMIT
@@ -165,7 +161,7 @@ int MatchRule::mark_cells(Grid& grid, bool force, bool special_waiting) {
             const Cell& cell = screen->cell_at(row, col);
             ClearRecord& record = screen->clear_records[row][col];
             bool by_tier = false;
-            if (isPiece(cell.symbol) && cell.clearable) {
+            if (Cell::is_piece_kind(cell.symbol) && cell.clearable) {
                 if (first_tier < FIRST_TIER_LIMIT && cell.blasted_once && !force) {
                     // A colour bomb held back here gets nothing in this pass.
                     by_tier = true;

@@ -7,14 +7,6 @@
 
 namespace {
 
-bool isPiece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
-bool isColor(int color) {
-    return color >= 0 && color <= 7;
-}
-
 bool hasColor(const ClearRecord& record, int color) {
     return std::find(record.cause_colors.begin(), record.cause_colors.end(), color) != record.cause_colors.end();
 }
@@ -42,7 +34,7 @@ bool MatchRule::do_exp_around_all() {
         for (int col = 0; col < column_count; ++col) {
             const Cell& cell = screen->cell_at(row, col);
             const ClearRecord& record = screen->clear_records[row][col];
-            if (record.is_empty() || cell.map != 1 || !isPiece(cell.symbol) || cell.wind > WIND_NONE) {
+            if (record.is_empty() || cell.map != 1 || !Cell::is_piece_kind(cell.symbol) || cell.wind > WIND_NONE) {
                 continue;
             }
             const ClearCause on_piece = cell.of_get_hit_on_symbol(record);
@@ -93,7 +85,7 @@ void MatchRule::hit_stone_from(const CellPos& pos, const ClearRecord& cleared) {
     switch (stone.stone_type) {
     case STONE_PLAIN:
         // A coloured stone breaks only next to a piece of its colour.
-        if (!isColor(stone.stone_color) || hasColor(cleared, stone.stone_color)) {
+        if (!Cell::is_color_kind(stone.stone_color) || hasColor(cleared, stone.stone_color)) {
             hit_around(pos, CAUSE_HIT, cleared);
         }
         return;

@@ -3,6 +3,7 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
@@ -18,7 +19,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "game/LayerGame.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
@@ -67,23 +67,26 @@ void fill_null(PanelGame::Matrix<T*>& matrix, int rows, int columns) {
 
 }  // namespace
 
-PanelGame::PanelGame(LayerGame* scene) {
-    last_shake_time = engine::Clock::now();
+PanelGame::PanelGame(const BoardDef& def)
+    : scene_(def.scene),
+      sounds_(def.sounds),
+      screen_(def.screen),
+      hidden_(def.hidden),
+      target_(def.target),
+      counters_(def.counters) {
+    display.last_shake_time = engine::Clock::now();
     const auto rows = static_cast<std::uint64_t>(of_row_count());
     const auto columns = static_cast<std::uint64_t>(of_column_count());
-    emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
-    fall_trails = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
-    if (LevelScreen* screen = g->screen) {
-        // The rule book plays by the manager's switches.
-        screen->match_rule->auto_match = g->auto_match;
-        screen->match_rule->auto_clear = g->auto_clear;
-        for (const auto& row : screen->cells) {
-            for (const auto& cell : row) {
-                has_portals = has_portals || !cell->to_cells.empty();
-            }
+    fall.emptied_at = PF::create_matrix<double>(rows, columns, 0.0);
+    fall_trails_ = PF::create_matrix<std::vector<CellPos>>(rows, columns, {});
+    // The rule book plays by the manager's switches.
+    screen_.match_rule->auto_match = g->auto_match;
+    screen_.match_rule->auto_clear = g->auto_clear;
+    for (const auto& row : screen_.cells) {
+        for (const auto& cell : row) {
+            has_portals_ = has_portals_ || !cell->to_cells.empty();
         }
     }
-    layer_game = scene;
     of_init();
 }
 
@@ -96,23 +99,24 @@ void PanelGame::of_init() {
     of_create_map();
     of_init_symbols();
     of_create_footcloth();
-    effects = std::make_unique<EffectManager>(panel_node, this);
+    effects = std::make_unique<EffectManager>(panel_node, this, screen_, target_, sounds_);
 }
 
 void PanelGame::dd_init() {
-    fall_active = false;
-    moving_marks_time = engine::Clock::now();
-    effects_in_flight = 0;
-    match_probe_time = engine::Clock::now();
-    match_probe_armed = false;
+    fall.fall_active = false;
+    probe_.moving_marks_time = engine::Clock::now();
+    fall.effects_in_flight = 0;
+    probe_.match_probe_time = engine::Clock::now();
+    probe_.match_probe_armed = false;
 }
 
 void PanelGame::of_init_layout() {
-    panel_node = PUI::of_find_by_name(layer_game, kPanelName);
+    engine::Node* scene_node = scene_.of_scene_node();
+    panel_node = PUI::of_find_by_name(scene_node, kPanelName);
     if (panel_node == nullptr) {
         // A layout without the board still gets plates, so that every later step has its nodes.
         panel_node = engine::Node::create();
-        layer_game->addChild(panel_node);
+        scene_node->addChild(panel_node);
     }
     const engine::Size panel = panel_node->getContentSize();
     const int rows = of_row_count();
@@ -125,7 +129,7 @@ void PanelGame::of_init_layout() {
     of_center_board();
 
     if (g->green_model) {
-        engine::Node* green = PUI::of_find_by_name(layer_game, "panel_green_for_video");
+        engine::Node* green = PUI::of_find_by_name(scene_node, "panel_green_for_video");
         if (green != nullptr && engine::FileUtils::instance().isFileExist(kGreenPicture)) {
             green->setColor(engine::Color3B::white());
             const engine::Size size = green->getContentSize();
@@ -147,33 +151,33 @@ void PanelGame::of_init_layout() {
     }
 
     cell_scale = engine::Vec2(cell_size.width * 0.0078125f, cell_size.height * 0.0078125f);
-    board_back = of_init_back_create_batch_new("board_back", 1, false);
-    footcloth_plate = of_init_back_create_batch_new("footcloth_plate", 1, false);
-    layer_depth2 = of_init_back_create_batch_new("layer_depth2", 2, false);
-    layer_depth3 = of_init_back_create_batch_new("layer_depth3", 3, false);
-    layer_depth4 = of_init_back_create_batch_new("layer_depth4", 4, false);
+    plates.board_back = of_init_back_create_batch_new("board_back", 1, false);
+    plates.footcloth_plate = of_init_back_create_batch_new("footcloth_plate", 1, false);
+    plates.layer_depth2 = of_init_back_create_batch_new("layer_depth2", 2, false);
+    plates.layer_depth3 = of_init_back_create_batch_new("layer_depth3", 3, false);
+    plates.layer_depth4 = of_init_back_create_batch_new("layer_depth4", 4, false);
     of_init_clipping();
-    effect_plate = of_init_back_create_batch_new("effect_plate", 8, false);
+    plates.effect_plate = of_init_back_create_batch_new("effect_plate", 8, false);
     if (g->green_model || !g->video_show_chess_board) {
-        board_back->setVisible(false);
+        plates.board_back->setVisible(false);
     }
 
-    particles_coin = engine::ParticleBatchNode::create(kCoinParticleTexture, kParticleCapacity);
-    particles_hetu = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
-    particles_hetu_top = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
+    plates.particles_coin = engine::ParticleBatchNode::create(kCoinParticleTexture, kParticleCapacity);
+    plates.particles_hetu = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
+    plates.particles_hetu_top = engine::ParticleBatchNode::create(kHetuTexture, kParticleCapacity);
     const std::pair<engine::ParticleBatchNode*, int> batches[] = {
-        {particles_coin, 7}, {particles_hetu, 7}, {particles_hetu_top, 9}};
+        {plates.particles_coin, 7}, {plates.particles_hetu, 7}, {plates.particles_hetu_top, 9}};
     for (const auto& [batch, depth] : batches) {
         batch->setPosition(origin);
         panel_node->addChild(batch, depth);
     }
-    effect_layer = engine::Layer::create();
-    effect_layer->setPosition(origin);
-    panel_node->addChild(effect_layer, 8);
+    plates.effect_layer = engine::Layer::create();
+    plates.effect_layer->setPosition(origin);
+    panel_node->addChild(plates.effect_layer, 8);
 }
 
 void PanelGame::of_center_board() {
-    const LevelScreen& screen = *g->screen;
+    const LevelScreen& screen = screen_;
     const auto row_empty = [&screen](int row) { return is_empty_row(screen, row); };
     const auto column_empty = [&screen](int col) { return is_empty_column(screen, col); };
     const int bottom = count_empty(0, 1, screen.row_count, row_empty);
@@ -191,18 +195,17 @@ void PanelGame::of_center_board() {
 void PanelGame::of_init_clipping() {
     const int rows = of_row_count();
     const int columns = of_column_count();
-    const LevelScreen& screen = *g->screen;
     Matrix<int> mask = PF::create_matrix<int>(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(columns), 0);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
-            const Cell& cell = screen.cell_at(row, col);
+            const Cell& cell = screen_.cell_at(row, col);
             if (cell.map != 1) {
                 continue;
             }
             mask[row][col] = 1;
             // The pieces entering or leaving a cell are seen over the neighbour they slide through.
             if (row > 0 && !cell.is_from) {
-                const bool spawner_two_below = row - 2 >= 0 && screen.cell_at(row - 2, col).spawner;
+                const bool spawner_two_below = row - 2 >= 0 && screen_.cell_at(row - 2, col).spawner;
                 if (!spawner_two_below) {
                     mask[row - 1][col] = 1;
                 }
@@ -232,24 +235,24 @@ void PanelGame::of_init_clipping() {
     clip->setPosition(origin);
     panel_node->addChild(clip, 6);
 
-    piece_layer = engine::Sprite::createWithSpriteFrameName(kBlankFrame);
-    piece_layer->setAnchorPoint(engine::Vec2(0, 0));
-    piece_layer->setPosition(0, 0);
-    clip->addChild(piece_layer, 1);
+    plates.piece_layer = engine::Sprite::createWithSpriteFrameName(kBlankFrame);
+    plates.piece_layer->setAnchorPoint(engine::Vec2(0, 0));
+    plates.piece_layer->setPosition(0, 0);
+    clip->addChild(plates.piece_layer, 1);
 }
 
 void PanelGame::of_init_symbols() {
-    of_init_symbol_create_sp_matrix(jelly_sprites);
-    of_init_symbol_create_sp_matrix(jellybear_sprites);
-    of_init_symbol_create_sp_matrix(symbol_extra_sprites);
-    of_init_symbol_create_sp_matrix(symbols);
-    of_init_symbol_create_sp_matrix(lock_sprites);
-    of_init_symbol_create_sp_matrix(oil_sprites);
-    of_init_symbol_create_sp_matrix(wind_sprites);
-    of_init_symbol_create_sp_matrix(wind_move_sprites);
-    of_init_symbol_create_sp_matrix(footcloth_nodes);
-    of_init_symbol_create_sp_matrix(covering_nodes);
-    of_init_symbol_create_sp_matrix(bigstone_nodes);
+    of_init_symbol_create_sp_matrix(nodes.jelly_sprites);
+    of_init_symbol_create_sp_matrix(nodes.jellybear_sprites);
+    of_init_symbol_create_sp_matrix(nodes.symbol_extra_sprites);
+    of_init_symbol_create_sp_matrix(nodes.symbols);
+    of_init_symbol_create_sp_matrix(nodes.lock_sprites);
+    of_init_symbol_create_sp_matrix(nodes.oil_sprites);
+    of_init_symbol_create_sp_matrix(nodes.wind_sprites);
+    of_init_symbol_create_sp_matrix(nodes.wind_move_sprites);
+    of_init_symbol_create_sp_matrix(nodes.footcloth_nodes);
+    of_init_symbol_create_sp_matrix(nodes.covering_nodes);
+    of_init_symbol_create_sp_matrix(nodes.bigstone_nodes);
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             of_init_symbol_single(row, col);
@@ -295,16 +298,16 @@ void PanelGame::of_init_symbol_create_sp_matrix(Matrix<engine::Node*>& matrix) c
 void PanelGame::read_timer_bomb_number_pos() {
     engine::Node* layout = engine::LayoutLoader::createNode(kTimerBombPosLayout);
     if (engine::Node* pos = PUI::of_find_by_name(layout, "sp_pos")) {
-        timer_bomb_number_pos = pos->getPosition();
+        display.timer_bomb_number_pos = pos->getPosition();
     }
 }
 
 int PanelGame::of_row_count() const {
-    return g->screen != nullptr ? g->screen->row_count : 0;
+    return screen_.row_count;
 }
 
 int PanelGame::of_column_count() const {
-    return g->screen != nullptr ? g->screen->column_count : 0;
+    return screen_.column_count;
 }
 
 bool PanelGame::is_inside(int row, int col) const {
@@ -316,15 +319,15 @@ engine::Vec2 PanelGame::of_cell_center(int row, int col) const {
 }
 
 CellPos PanelGame::of_touch_to_cell(const engine::Touch* touch) const {
-    const engine::Vec2 point = piece_layer->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 point = plates.piece_layer->convertToNodeSpace(touch->getLocation());
     return {static_cast<int>(std::floor(point.y / cell_size.height)),
             static_cast<int>(std::floor(point.x / cell_size.width))};
 }
 
 const Cell& PanelGame::cell_at(int row, int col) const {
-    return g->screen->cell_at(row, col);
+    return screen_.cell_at(row, col);
 }
 
 Cell& PanelGame::cell_at(int row, int col) {
-    return g->screen->cell_at(row, col);
+    return screen_.cell_at(row, col);
 }

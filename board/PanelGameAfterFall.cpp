@@ -5,6 +5,7 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/ClearRecord.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
@@ -12,6 +13,7 @@
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/CallFunc.h"
 #include "engine/Clock.h"
 #include "engine/DelayTime.h"
@@ -21,11 +23,9 @@
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/Sequence.h"
-#include "engine/SkeletonAnimation.h"
 #include "engine/Show.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
-#include "game/LayerGame.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
@@ -88,18 +88,18 @@ CellPos step_of(int direction) {
 }  // namespace
 
 void PanelGame::of_turn_step() {
-    if (pending_moves > 0) {
+    if (fall.pending_moves > 0) {
         run_later(kPendingRetry, [this] { of_turn_step(); });
         return;
     }
-    for (const auto& row : g->screen->cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             cell->clearable = true;
         }
     }
-    ++g->target->bonus_cascades;
-    ++g->target->turn_cascades;
-    if (g->screen->match_rule->do_clear_matches() > 0) {
+    ++target_.bonus_cascades;
+    ++target_.turn_cascades;
+    if (screen_.match_rule->do_clear_matches() > 0) {
         run_later(kCascadeWait, [this] { do_clear(SWAP_PLAIN); });
         return;
     }
@@ -112,22 +112,22 @@ void PanelGame::of_turn_step() {
 // Each step that hands back returns true at once; the next entry starts again from the top, and the flags
 // skip the steps that have run.
 bool PanelGame::of_run_once_per_turn_steps() {
-    MatchRule& rules = *g->screen->match_rule;
+    MatchRule& rules = *screen_.match_rule;
     const auto hand_back = [this](float wait) { run_later(wait, [this] { do_clear(SWAP_PLAIN); }); };
     if (of_step_colour_swap()) {
         hand_back(kColourSwapWait);
         return true;
     }
-    if (!winds_done) {
-        winds_done = true;
+    if (!turn.winds_done) {
+        turn.winds_done = true;
         // The wind's sweep clears its cell even without a match.
         if (of_move_winds()) {
             hand_back(kWindWait);
             return true;
         }
     }
-    if (!roads_done) {
-        roads_done = true;
+    if (!turn.roads_done) {
+        turn.roads_done = true;
         if (of_move_roads() && rules.do_clear_matches() >= 1) {
             hand_back(kRoadWait);
             return true;
@@ -144,8 +144,8 @@ bool PanelGame::of_run_once_per_turn_steps() {
         return true;
     }
     of_step_chocolate();
-    if (!bugs_climbed && turns_ended >= 1 && of_climb_ghosts()) {
-        bugs_climbed = true;
+    if (!turn.bugs_climbed && turn.turns_ended >= 1 && of_climb_ghosts()) {
+        turn.bugs_climbed = true;
         if (rules.do_clear_matches() >= 1) {
             hand_back(kGhostWait);
             return true;
@@ -157,17 +157,17 @@ bool PanelGame::of_run_once_per_turn_steps() {
         hand_back(kChargeWait);
         return true;
     }
-    const bool luck_turn = g->drop_step >= 1 && g->drop_step % kLuckDropEvery == 0;
-    if (!luck_drop_done && g->level_pack == "002" && luck_turn) {
-        luck_drop_done = true;
+    const bool luck_turn = counters_.drop_step >= 1 && counters_.drop_step % kLuckDropEvery == 0;
+    if (!turn.luck_drop_done && g->level_pack == "002" && luck_turn) {
+        turn.luck_drop_done = true;
         if (of_drop_luck_special()) {
             rules.do_clear_matches();
             hand_back(kFlightWait);
             return true;
         }
     }
-    if (gift_box_pending && of_apply_gift_box()) {
-        gift_box_pending = false;
+    if (turn.gift_box_pending && of_apply_gift_box()) {
+        turn.gift_box_pending = false;
         rules.do_clear_matches();
         hand_back(kFlightWait);
         return true;
@@ -181,11 +181,11 @@ bool PanelGame::of_run_once_per_turn_steps() {
 
 // A win at the end of a turn enters the bonus phase the way the timer's win does.
 void PanelGame::of_end_of_turn() {
-    if (passed) {
+    if (play.passed) {
         of_level_passed();
         return;
     }
-    if (g->target->is_passed()) {
+    if (target_.is_passed()) {
         of_start_win();
         return;
     }
@@ -193,16 +193,16 @@ void PanelGame::of_end_of_turn() {
 }
 
 bool PanelGame::of_step_colour_swap() {
-    if (turn_started) {
+    if (turn.turn_started) {
         return false;
     }
-    turn_started = true;
+    turn.turn_started = true;
     const bool swapped = of_swap_color2_all();
-    return swapped && g->screen->match_rule->do_clear_matches() >= 1;
+    return swapped && screen_.match_rule->do_clear_matches() >= 1;
 }
 
 bool PanelGame::of_swap_color2_all() {
-    color_swapping = true;
+    display.color_swapping = true;
     bool any = false;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
@@ -212,14 +212,13 @@ bool PanelGame::of_swap_color2_all() {
             }
         }
     }
-    color_swapping = false;
+    display.color_swapping = false;
     return any;
 }
 
 bool PanelGame::of_move_winds() {
-    LevelScreen& screen = *g->screen;
-    const std::vector<CellPos> from = screen.of_get_wind_from_positions();
-    const std::vector<CellPos> to = screen.of_get_wind_to_positions(static_cast<int>(from.size()));
+    const std::vector<CellPos> from = screen_.of_get_wind_from_positions();
+    const std::vector<CellPos> to = screen_.of_get_wind_to_positions(static_cast<int>(from.size()));
     bool changed = false;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const CellPos& source = from[i];
@@ -233,14 +232,14 @@ bool PanelGame::of_move_winds() {
         }
         const CellPos& target = to[i];
         cell_at(target.row, target.col).wind = WIND_SPINNING;
-        screen.clear_records[target.row][target.col].of_add_cause(CAUSE_WIND);
+        screen_.clear_records[target.row][target.col].of_add_cause(CAUSE_WIND);
         of_reset_wind_single(target.row, target.col);
         changed = true;
-        if (engine::Sprite* base = wind_sprites[target.row][target.col]) {
+        if (engine::Sprite* base = nodes.wind_sprites[target.row][target.col]) {
             base->setVisible(false);
             base->runAction(engine::Sequence::create({engine::DelayTime::create(kWindShowDelay), engine::Show::create()}));
         }
-        engine::Sprite* blades = wind_move_sprites[target.row][target.col];
+        engine::Sprite* blades = nodes.wind_move_sprites[target.row][target.col];
         if (blades != nullptr && is_inside(source)) {
             blades->setPosition(of_cell_center(source.row, source.col));
             blades->runAction(engine::MoveTo::create(kSlideTime, of_cell_center(target.row, target.col)));
@@ -251,25 +250,24 @@ bool PanelGame::of_move_winds() {
 
 // Contents travel one step toward the start of each road; the first content goes round to its end.
 bool PanelGame::of_move_roads() {
-    LevelScreen& screen = *g->screen;
     bool any = false;
-    for (const std::vector<CellPos>& path : screen.roads) {
-        if (!screen.can_move_path(path)) {
+    for (const std::vector<CellPos>& path : screen_.roads) {
+        if (!screen_.can_move_path(path)) {
             continue;
         }
         const CellPos& first = path.front();
         const CellPos& last = path.back();
         Cell saved;
         Cell::of_copy_dynamic(&cell_at(first.row, first.col), &saved);
-        SpriteSymbol* saved_symbol = symbols[first.row][first.col];
+        SpriteSymbol* saved_symbol = nodes.symbols[first.row][first.col];
         for (std::size_t j = 0; j + 1 < path.size(); ++j) {
             const CellPos& here = path[j];
             const CellPos& next = path[j + 1];
             Cell::of_copy_dynamic(&cell_at(next.row, next.col), &cell_at(here.row, here.col));
-            symbols[here.row][here.col] = symbols[next.row][next.col];
+            nodes.symbols[here.row][here.col] = nodes.symbols[next.row][next.col];
         }
         Cell::of_copy_dynamic(&saved, &cell_at(last.row, last.col));
-        symbols[last.row][last.col] = saved_symbol;
+        nodes.symbols[last.row][last.col] = saved_symbol;
 
         const CellPos& before_last = path[path.size() - 2];
         const bool loop = std::abs(last.row - first.row) <= 1 && std::abs(last.col - first.col) <= 1;
@@ -279,19 +277,19 @@ bool PanelGame::of_move_roads() {
             saved_symbol->setPosition(of_cell_center(beyond.row, beyond.col));
         }
         for (const CellPos& pos : path) {
-            if (SpriteSymbol* symbol = symbols[pos.row][pos.col]) {
+            if (SpriteSymbol* symbol = nodes.symbols[pos.row][pos.col]) {
                 symbol->do_move(this, kSlideTime, of_cell_center(pos.row, pos.col));
             }
         }
-        g->play_sound(kRoadSound);
+        sounds_.play_sound(kRoadSound);
         any = true;
     }
     return any;
 }
 
 int PanelGame::of_fire_wheel() {
-    std::vector<ToolNeed>& later = g->screen->tool_needs_later;
-    wheel_tools_left = 0;
+    std::vector<ToolNeed>& later = screen_.tool_needs_later;
+    fall.wheel_tools_left = 0;
     // A record that is no wheel run is dropped; the next one may still be a wheel.
     while (!later.empty() && (later.front().kind < NEED_WHEEL || later.front().kind > NEED_WHEEL_WHEEL)) {
         later.erase(later.begin());
@@ -303,8 +301,8 @@ int PanelGame::of_fire_wheel() {
     later.erase(later.begin());
     const int direction = need.wheel_direction;
     const std::vector<CellPos> line = of_wheel_line(need.pos, need.kind, direction);
-    const bool footcloth = g->screen->of_get_footcolth_by_region({need.pos});
-    wheel_tools_left = static_cast<std::int32_t>(line.size());
+    const bool footcloth = screen_.of_get_footcolth_by_region({need.pos});
+    fall.wheel_tools_left = static_cast<std::int32_t>(line.size());
 
     std::vector<engine::FiniteTimeAction*> steps;
     engine::Node* runner = need.wheel_sprite;
@@ -358,11 +356,11 @@ std::vector<CellPos> PanelGame::of_wheel_line(const CellPos& wheel, int kind, in
 }
 
 bool PanelGame::of_step_stone_group() {
-    return g->screen->of_mark_stone_group() && of_marked_cells_take_hits(false);
+    return screen_.of_mark_stone_group() && of_marked_cells_take_hits(false);
 }
 
 bool PanelGame::of_step_stone_block() {
-    if (!g->screen->of_mark_stone_block() || !of_marked_cells_take_hits(true)) {
+    if (!screen_.of_mark_stone_block() || !of_marked_cells_take_hits(true)) {
         return false;
     }
     of_burst_stone_block();
@@ -370,7 +368,6 @@ bool PanelGame::of_step_stone_block() {
 }
 
 bool PanelGame::of_marked_cells_take_hits(bool block) {
-    LevelScreen& screen = *g->screen;
     bool any = false;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
@@ -378,7 +375,7 @@ bool PanelGame::of_marked_cells_take_hits(bool block) {
             if (!cell.group_marked) {
                 continue;
             }
-            ClearRecord record = screen.clear_records[row][col];
+            ClearRecord record = screen_.clear_records[row][col];
             if (block) {
                 record.of_reset();
                 record.of_add_cause(cell.is_stone_20() ? CAUSE_STONE_20_BURST : CAUSE_BLOCK_BLAST);
@@ -391,7 +388,7 @@ bool PanelGame::of_marked_cells_take_hits(bool block) {
             for (int col = 0; col < of_column_count(); ++col) {
                 if (cell_at(row, col).group_marked) {
                     cell_at(row, col).group_marked = false;
-                    screen.clear_records[row][col].of_reset();
+                    screen_.clear_records[row][col].of_reset();
                 }
             }
         }
@@ -400,12 +397,11 @@ bool PanelGame::of_marked_cells_take_hits(bool block) {
 }
 
 bool PanelGame::of_burst_stone_block() {
-    LevelScreen& screen = *g->screen;
     CellPos anchor;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            ClearRecord& record = screen.clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             const bool stone_10 = cell.is_stone_10();
             const bool stone_20 = cell.is_stone_20();
             if (stone_10 || stone_20) {
@@ -429,17 +425,17 @@ bool PanelGame::of_burst_stone_block() {
         run_later(2.0f, [this, point] { effects->of_play_movie_bomb_full_screen(point.x, point.y); });
         run_later(1.9f, [this, anchor] { effects->of_play_shock_around(anchor.row, anchor.col, 24); });
         of_play_sound_post(2.8f, kCoolWord);
-        last_shake_time = engine::Clock::now();
+        display.last_shake_time = engine::Clock::now();
         for (int row = 0; row < of_row_count(); ++row) {
             for (int col = 0; col < of_column_count(); ++col) {
-                ClearRecord& record = screen.clear_records[row][col];
+                ClearRecord& record = screen_.clear_records[row][col];
                 if (!record.is_empty()) {
                     record.of_set_effect_time_post(CellPos(row, col), anchor, CAUSE_BLOCK_BLAST);
                 }
             }
         }
     }
-    ++pending_steps;
+    ++fall.pending_steps;
     run_later(2.3f, [this] {
         of_pending_step_done();
         do_clear(SWAP_BLOCK_BURST);
@@ -448,31 +444,29 @@ bool PanelGame::of_burst_stone_block() {
 }
 
 void PanelGame::of_step_chocolate() {
-    if (moves_since_chocolate < 1) {
+    if (turn.moves_since_chocolate < 1) {
         return;
     }
-    LevelScreen& screen = *g->screen;
-    const CellPos grow = screen.of_get_chocolate_position(move_count % 2 == 0);
+    const CellPos grow = screen_.of_get_chocolate_position(turn.move_count % 2 == 0);
     if (!is_inside(grow) || cell_at(grow.row, grow.col).map != 1) {
         return;
     }
     Cell& cell = cell_at(grow.row, grow.col);
-    const LevelScreen* hidden = g->screen_hidden;
-    if (hidden != nullptr && hidden->row_count == screen.row_count && hidden->column_count == screen.column_count) {
+    const LevelScreen* hidden = hidden_;
+    if (hidden != nullptr && hidden->row_count == screen_.row_count && hidden->column_count == screen_.column_count) {
         // A cleared chocolate gives the cell its piece back.
         Cell::of_copy_dynamic(&cell, hidden->cells[grow.row][grow.col].get());
     }
     cell.symbol = SYMBOL_CHOCOLATE;
     cell.chocolate = 1;
-    moves_since_chocolate = 0;
+    turn.moves_since_chocolate = 0;
     of_init_symbol_single(grow.row, grow.col);
-    g->play_sound(kChocolateSound);
+    sounds_.play_sound(kChocolateSound);
 }
 
 // From the top row down, so that a ghost climbs only once per turn.
 bool PanelGame::of_climb_ghosts() {
-    const LevelScreen& screen = *g->screen;
-    if (!screen.of_get_bug_escape_positions().empty()) {
+    if (!screen_.of_get_bug_escape_positions().empty()) {
         return false;
     }
     bool any = false;
@@ -482,7 +476,7 @@ bool PanelGame::of_climb_ghosts() {
             if (cell.map != 1 || !cell.is_ghost() || cell.move_hp != 1) {
                 continue;
             }
-            const CellPos up = screen.of_get_bug_up_to(row, col);
+            const CellPos up = screen_.of_get_bug_up_to(row, col);
             if (is_inside(up)) {
                 do_exchange(CellPos(row, col), up, kGhostClimbTime);
                 any = true;
@@ -494,39 +488,37 @@ bool PanelGame::of_climb_ghosts() {
 
 bool PanelGame::of_drop_luck_special() {
     Matrix<int> marks;
-    const std::vector<CellPos> picks = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
+    const std::vector<CellPos> picks = screen_.of_get_pos_create_symbol_or_tool(1, -1, marks);
     if (picks.empty()) {
         return false;
     }
     const CellPos pos = picks.front();
-    if (PanelUp* up = panel_up()) {
-        up->of_play_special_drop();
-    }
+    scene_.of_play_special_drop();
     Cell& cell = cell_at(pos.row, pos.col);
-    cell.symbol = random_colour(g->screen->color_count);
+    cell.symbol = random_colour(screen_.color_count);
     cell.tool = TOOL_LUCK;
     cell.color2 = -1;
     const engine::Vec2 top(g->visible_size.width / 2, g->visible_size.height + 20);
-    g->play_sound(kStarShowSound);
-    of_fly_piece_to(pos.row, pos.col, effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false), false);
+    sounds_.play_sound(kStarShowSound);
+    of_fly_piece_to(pos.row, pos.col, plates.effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false), false);
     return true;
 }
 
 bool PanelGame::of_apply_gift_box() {
     Matrix<int> marks;
-    const std::vector<CellPos> picks = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
-    engine::Node* spine = PUI::of_find_by_name(layer_game, kGiftSpine);
+    const std::vector<CellPos> picks = screen_.of_get_pos_create_symbol_or_tool(1, -1, marks);
+    engine::Node* spine = PUI::of_find_by_name(scene_.of_scene_node(), kGiftSpine);
     if (picks.empty() || spine == nullptr) {
         return false;
     }
     if (auto* box = dynamic_cast<engine::SkeletonAnimation*>(spine)) {
         box->setAnimation(kGiftOpen, false);
     }
-    engine::Node* gift = PUI::of_find_by_name(layer_game, kGiftPosition);
+    engine::Node* gift = PUI::of_find_by_name(scene_.of_scene_node(), kGiftPosition);
     if (gift != nullptr) {
         PUI::of_create_movie_by_csb_once(gift, kGiftMovie, 0, 0, 0, 1);
     }
-    g->play_sound(kGiftBoxSound);
+    sounds_.play_sound(kGiftBoxSound);
 
     const CellPos pos = picks.front();
     Cell& cell = cell_at(pos.row, pos.col);
@@ -534,20 +526,20 @@ bool PanelGame::of_apply_gift_box() {
     cell.tool = bomb ? TOOL_BOMB : (std::rand() % 2 == 0 ? TOOL_ROW : TOOL_COL);
     cell.tool_state = bomb ? BOMB_ARMED : BOMB_NONE;
     if (cell.symbol < 0) {
-        cell.symbol = random_colour(g->screen->color_count);
+        cell.symbol = random_colour(screen_.color_count);
     }
     cell.color2 = -1;
     const engine::Node* from = gift != nullptr ? gift : spine;
-    const engine::Vec2 start = effect_plate->convertToNodeSpace(from->convertToWorldSpace(engine::Vec2(0, 0)));
+    const engine::Vec2 start = plates.effect_plate->convertToNodeSpace(from->convertToWorldSpace(engine::Vec2(0, 0)));
     of_fly_piece_to(pos.row, pos.col, start, bomb ? "target_bomb.png" : "target_line.png", true);
     return true;
 }
 
 void PanelGame::of_fly_piece_to(int row, int col, const engine::Vec2& start, const std::string& frame, bool jump) {
-    ++pending_moves;
+    ++fall.pending_moves;
     engine::Node* flyer = engine::Node::create();
     flyer->setPosition(start);
-    effect_plate->addChild(flyer, 9);
+    plates.effect_plate->addChild(flyer, 9);
     PUI::of_create_movie_by_csb_repeatforever(flyer, kFlyMovie, 0, 0, 0, 1);
     if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame)) {
         picture->setScale(cell_scale.x, cell_scale.y);
@@ -565,7 +557,7 @@ void PanelGame::of_fly_piece_to(int row, int col, const engine::Vec2& start, con
     steps.push_back(engine::CallFunc::create([this, row, col, flyer] {
         of_init_symbol_single(row, col);
         effects->of_play_movie_tool_create(row, col);
-        g->play_sound(kCreateSound);
+        sounds_.play_sound(kCreateSound);
         flyer->setVisible(false);
     }));
     steps.push_back(engine::DelayTime::create(0.1f));

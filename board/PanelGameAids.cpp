@@ -4,6 +4,7 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/ClearRecord.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
@@ -11,20 +12,19 @@
 #include "boardview/SpriteSymbol.h"
 #include "boardview/SymbolActionTag.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/JumpTo.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "game/LayerGame.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
-#include "manager/TovelManager.h"
 
 #include <algorithm>
 
@@ -42,28 +42,22 @@ constexpr float kHintAngle = 30;
 constexpr int kTimerGiftLimit = 5;
 constexpr int kTimerGiftMoves = 5;
 
-bool is_colour(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 }  // namespace
 
 void PanelGame::of_timing_hint() {
-    if (busy) {
+    if (play.busy) {
         return;
     }
-    const bool moves_spent = g->moves_total >= 1 && g->moves_left <= 0;
-    const bool time_spent = g->time_total >= 1 && g->time_left <= 0;
-    if (moves_spent || time_spent) {
+    if (counters_.is_moves_spent() || counters_.is_time_spent()) {
         return;
     }
-    ++idle_ticks;
-    if (idle_ticks != (g->screen->has_help ? kIdleLimitTutorial : kIdleLimit)) {
+    ++play.idle_ticks;
+    if (play.idle_ticks != (screen_.has_help ? kIdleLimitTutorial : kIdleLimit)) {
         return;
     }
-    idle_ticks = 0;
-    for (const CellPos& pos : g->screen->match_rule->of_get_hint_move()) {
-        SpriteSymbol* symbol = is_inside(pos) ? symbols[pos.row][pos.col] : nullptr;
+    play.idle_ticks = 0;
+    for (const CellPos& pos : screen_.match_rule->of_get_hint_move()) {
+        SpriteSymbol* symbol = is_inside(pos) ? nodes.symbols[pos.row][pos.col] : nullptr;
         if (symbol == nullptr) {
             continue;
         }
@@ -75,9 +69,7 @@ void PanelGame::of_timing_hint() {
         if (std::find(symbol->tags.begin(), symbol->tags.end(), TAG_HINT_WOBBLE) == symbol->tags.end()) {
             symbol->tags.push_back(TAG_HINT_WOBBLE);
         }
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_thinking();
-        }
+        scene_.of_play_girl_thinking();
     }
 }
 
@@ -85,7 +77,7 @@ void PanelGame::of_timing_hint() {
 void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int direction, bool footcloth) {
     if (is_inside(row, col)) {
         Cell& cell = cell_at(row, col);
-        const bool takes_tool = cell.map == 1 && is_colour(cell.symbol) && cell.tool <= TOOL_NONE && cell.lock == 0 &&
+        const bool takes_tool = cell.map == 1 && Cell::is_color_kind(cell.symbol) && cell.tool <= TOOL_NONE && cell.lock == 0 &&
                                 cell.oil == 0;
         int tool = TOOL_NONE;
         if (takes_tool) {
@@ -102,7 +94,7 @@ void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int dir
         if (tool != TOOL_NONE) {
             cell.tool = tool;
             cell.tool_state = tool == TOOL_BOMB ? BOMB_ARMED : BOMB_NONE;
-            ClearRecord& record = g->screen->clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             record.of_add_cause(CAUSE_HIT);
             if (footcloth) {
                 record.footcloth_spread = 1;
@@ -111,9 +103,9 @@ void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int dir
             effects->of_play_movie_tool_create(row, col);
         }
     }
-    --wheel_tools_left;
-    if (wheel_tools_left == 0) {
-        g->screen->match_rule->do_clear_matches();
+    --fall.wheel_tools_left;
+    if (fall.wheel_tools_left == 0) {
+        screen_.match_rule->do_clear_matches();
         run_later(0.2f, [this] { do_clear(SWAP_PLAIN); });
     }
 }
@@ -125,7 +117,7 @@ void PanelGame::of_apply_continue_gift() {
             Cell& cell = cell_at(row, col);
             if (cell.is_ghost()) {
                 const engine::Vec2 centre = of_cell_center(row, col);
-                if (engine::Node* movie = PUI::of_create_movie_by_csb_once(effect_plate, kHammerMovie, centre.x,
+                if (engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, kHammerMovie, centre.x,
                                                                            centre.y, 9, 1)) {
                     movie->setScale(2 * cell_scale.x, 2 * cell_scale.y);
                 }
@@ -141,7 +133,7 @@ void PanelGame::of_apply_continue_gift() {
         }
     }
     if (any) {
-        busy = true;
+        play.busy = true;
         run_later(1.0f, [this] { do_clear(SWAP_PLAIN); });
     }
 }
@@ -156,7 +148,7 @@ void PanelGame::do_hit_ghost(int row, int col) {
     engine::Node* ghost = engine::Node::create();
     ghost->setPosition(centre);
     ghost->setScale(1.6f * cell_scale.x, 1.6f * cell_scale.y);
-    effect_layer->addChild(ghost, 9);
+    plates.effect_layer->addChild(ghost, 9);
     PUI::of_create_movie_by_csb_repeatforever(ghost, kGhostMovie, 0, 0, 0, 1);
     ghost->runAction(engine::Sequence::create({engine::DelayTime::create(0.7f),
                                                engine::JumpTo::create(1.0f, engine::Vec2(200, 800), 100, 1),
@@ -164,27 +156,26 @@ void PanelGame::do_hit_ghost(int row, int col) {
 }
 
 void PanelGame::of_light_video_box() {
-    auto* button = dynamic_cast<engine::Button*>(PUI::of_find_by_name(layer_game, kVideoBoxButton));
+    auto* button = dynamic_cast<engine::Button*>(PUI::of_find_by_name(scene_.of_scene_node(), kVideoBoxButton));
     if (button == nullptr) {
         return;
     }
     button->setEnabled(true);
-    gift_box_lit = true;
+    play.gift_box_lit = true;
     engine::Node* spine_parent = PUI::of_find_by_name(button, "node_spine_parent");
     PUI::of_node_set_visible(spine_parent, true);
     PUI::of_find_by_name_set_visible(button, "node_box_open_get", true);
     if (spine_parent != nullptr) {
         PUI::of_create_movie_by_csb_once(spine_parent, kVideoBoxMovie, 0, 0, 1, 1);
     }
-    g->play_sound(kChargeSound);
+    sounds_.play_sound(kChargeSound);
 }
 
 void PanelGame::of_flash_pending_cells() {
-    const LevelScreen& screen = *g->screen;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             const Cell& cell = cell_at(row, col);
-            if (cell.map != 1 || cell.symbol > SYMBOL_HOLDER || screen.clear_records[row][col].is_empty()) {
+            if (cell.map != 1 || cell.symbol > SYMBOL_HOLDER || screen_.clear_records[row][col].is_empty()) {
                 continue;
             }
             engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(kPendingFrame);
@@ -193,7 +184,7 @@ void PanelGame::of_flash_pending_cells() {
             }
             flash->setPosition(of_cell_center(row, col));
             flash->setScale(cell_scale.x, cell_scale.y);
-            effect_plate->addChild(flash, -1);
+            plates.effect_plate->addChild(flash, -1);
             flash->runAction(engine::Sequence::create({engine::DelayTime::create(0.3f), engine::RemoveSelf::create()}));
         }
     }

@@ -6,11 +6,13 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/MatchRule.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PFJava.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -28,8 +30,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "game/LayerGame.h"
-#include "game/PanelDown.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/PlayerItems.h"
@@ -57,17 +57,13 @@ constexpr int kMaxChargeFills = 4;
 constexpr float kFactoryBaseWait = 0.7f;
 constexpr float kChargeMeterWait = 1.6f;
 
-bool is_colour(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 bool is_charge_stone(const Cell& cell) {
     return cell.map == 1 && cell.symbol == SYMBOL_STONE && cell.stone_type == STONE_CHARGE;
 }
 
 bool is_ready_factory(const Cell& cell) {
     return cell.map == 1 && cell.symbol == SYMBOL_STONE && cell.stone_type == STONE_FACTORY && cell.hp == 1 &&
-           is_colour(cell.stone_color);
+           Cell::is_color_kind(cell.stone_color);
 }
 
 std::string piece_frame(int color) {
@@ -105,7 +101,7 @@ void set_charge_special(Cell& cell, int color, int tool) {
 // --- Charge stones.
 
 void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after, int row, int col) {
-    if (!is_colour(before.symbol) || after.symbol >= 0) {
+    if (!Cell::is_color_kind(before.symbol) || after.symbol >= 0) {
         return;
     }
     for (int stone_row = 0; stone_row < of_row_count(); ++stone_row) {
@@ -120,7 +116,7 @@ void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after
             engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName(piece_frame(before.symbol));
             piece->setPosition(from);
             piece->setScale(cell_scale.x);
-            effect_plate->addChild(piece);
+            plates.effect_plate->addChild(piece);
             piece->runAction(engine::Sequence::create(
                 {engine::JumpTo::create(from.distance(to) / kFlySpeed, to, 2 * cell_size.width, 1),
                  engine::CallFunc::create([this, stone_row, stone_col] { of_refresh_charge_stone(stone_row, stone_col); }),
@@ -131,12 +127,12 @@ void PanelGame::do_clear_symbol_add_charge(const Cell& before, const Cell& after
 }
 
 void PanelGame::of_refresh_charge_stone(int row, int col) {
-    if (!is_inside(row, col) || symbols[row][col] == nullptr) {
+    if (!is_inside(row, col) || nodes.symbols[row][col] == nullptr) {
         return;
     }
-    auto* ring = dynamic_cast<engine::ProgressTimer*>(PUI::of_find_by_name(symbols[row][col], "bar_charge_circle_gaming"));
+    auto* ring = dynamic_cast<engine::ProgressTimer*>(PUI::of_find_by_name(nodes.symbols[row][col], "bar_charge_circle_gaming"));
     if (ring != nullptr) {
-        ring->setPercentage(charge_stone_percent(cell_at(row, col).hp, g->screen->charge_screen_tool_need));
+        ring->setPercentage(charge_stone_percent(cell_at(row, col).hp, screen_.charge_screen_tool_need));
     }
 }
 
@@ -151,7 +147,7 @@ bool PanelGame::do_clear_charge_screen() {
             const int color = stone.stone_color;
             stone.hp = 0;
             stone.symbol = SYMBOL_SPACE;
-            if (engine::Node* icon = PUI::of_find_by_name(symbols[row][col], "charge_tool_gaming")) {
+            if (engine::Node* icon = PUI::of_find_by_name(nodes.symbols[row][col], "charge_tool_gaming")) {
                 icon->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::ScaleTo::create(0.1f, 1.3f),
                                                           engine::ScaleTo::create(0.1f, 1.1f),
                                                           engine::RotateBy::create(1, 360)}));
@@ -188,7 +184,7 @@ void PanelGame::do_clear_charge_screen_end(int row, int col, int tool, int color
     } else {
         return;
     }
-    MatchRule& rule = *g->screen->match_rule;
+    MatchRule& rule = *screen_.match_rule;
     for (const CellPos& cell : hit) {
         for (int i = 0; i < kChargeStoneHits; ++i) {
             rule.do_clear_cell_by_magic(cell.row, cell.col, false, false);
@@ -196,10 +192,10 @@ void PanelGame::do_clear_charge_screen_end(int row, int col, int tool, int color
     }
     if (tool == TOOL_BOMB) {
         effects->of_play_movie_bomb(row, col, color);
-        g->play_sound(std::string(kSoundFolder) + "sound_tool_bomb.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_tool_bomb.mp3");
     } else {
         effects->of_play_movie_line(row, col, tool, color);
-        g->play_sound(std::string(kSoundFolder) + "sound_tool_line.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_tool_line.mp3");
     }
 }
 
@@ -216,11 +212,11 @@ bool PanelGame::do_clear_factory_create(float& wait) {
                 continue;
             }
             fired = true;
-            g->play_sound(std::string(kSoundFolder) + "sound_create_factory.mp3");
+            sounds_.play_sound(std::string(kSoundFolder) + "sound_create_factory.mp3");
             factory.hp = 4;
             of_init_symbol_single(row, col);
             const int color = factory.stone_color;
-            const std::vector<CellPos> painted = g->screen->of_get_pos_create_symbol_or_tool(kFactoryPaints, color, marks);
+            const std::vector<CellPos> painted = screen_.of_get_pos_create_symbol_or_tool(kFactoryPaints, color, marks);
             for (std::size_t k = 0; k < painted.size(); ++k) {
                 longest = std::max(longest, of_fly_factory_piece(CellPos(row, col), painted[k], color, static_cast<int>(k)));
             }
@@ -244,8 +240,8 @@ float PanelGame::of_fly_factory_piece(const CellPos& factory, const CellPos& tar
     engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName(piece_frame(color));
     piece->setPosition(from);
     piece->setScale(0.5f * scale);
-    effect_plate->addChild(piece);
-    ++pending_moves;
+    plates.effect_plate->addChild(piece);
+    ++fall.pending_moves;
     piece->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::ScaleTo::create(0.3f, 1.1f * scale), engine::RotateTo::create(0.2f, 90)}),
          engine::Spawn::create({engine::ScaleTo::create(0.1f, scale), engine::RotateTo::create(0.2f, 0)}),
@@ -270,7 +266,7 @@ void PanelGame::of_add_charge_fly(int row, int col, int amount) {
     spark->setPosition(of_cell_center(row, col));
     // Without the effect the meter still fills, on the same beat.
     spark->setVisible(!g->green_model && g->video_show_magic_effect);
-    effect_plate->addChild(spark, 1);
+    plates.effect_plate->addChild(spark, 1);
     spark->runAction(engine::Sequence::create(
         {engine::MoveTo::create(1, of_charge_panel_point("node_bar", Vec2(64, 64))),
          engine::CallFunc::create([this, row, col, amount] { of_add_charge(row, col, amount); }),
@@ -282,19 +278,19 @@ void PanelGame::of_add_charge(int /*row*/, int /*col*/, int amount) {
     const std::int64_t cap = static_cast<std::int64_t>(kMaxChargeFills) * items.charge_need;
     items.charge_now =
         static_cast<std::int32_t>(std::min<std::int64_t>(items.charge_now + static_cast<std::int64_t>(amount) * amount, cap));
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
+    engine::Node* panel = scene_.of_panel_down_node();
+    scene_.of_refresh_charge();
     if (panel != nullptr) {
-        panel->of_refresh_charge();
-        if (engine::Node* icon = PUI::of_find_by_name(panel->root, "charge_tool_pub_down")) {
+        if (engine::Node* icon = PUI::of_find_by_name(panel, "charge_tool_pub_down")) {
             icon->runAction(engine::Sequence::create({engine::RotateBy::create(0.2f, 60), engine::RotateBy::create(0.3f, -60)}));
         }
     }
-    g->play_sound(std::string(kSoundFolder) + "sound_add_charge.mp3");
-    if (is_charge_release_ready() && !busy) {
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_add_charge.mp3");
+    if (is_charge_release_ready() && !play.busy) {
         do_clear(1);
     }
     if (panel != nullptr) {
-        if (engine::Node* spot = PUI::of_find_by_name(panel->root, "node_effect")) {
+        if (engine::Node* spot = PUI::of_find_by_name(panel, "node_effect")) {
             PUI::of_create_movie_by_csb_once(spot->getParent(), std::string(kEffectFolder) + "eff_juneng_adding.csb",
                                              spot->getPositionX(), spot->getPositionY(), 2, 0.3f);
         }
@@ -307,7 +303,7 @@ bool PanelGame::is_charge_release_ready() const {
         return false;
     }
     Matrix<int> marks;
-    return !g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks).empty();
+    return !screen_.of_get_pos_create_symbol_or_tool(1, -1, marks).empty();
 }
 
 bool PanelGame::do_clear_charge_meter(float& wait) {
@@ -315,22 +311,19 @@ bool PanelGame::do_clear_charge_meter(float& wait) {
     if (items.charge_now < items.charge_need) {
         return false;
     }
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
-    engine::Node* spot = panel != nullptr ? PUI::of_find_by_name(panel->root, "node_effect") : nullptr;
+    engine::Node* spot = PUI::of_find_by_name(scene_.of_panel_down_node(), "node_effect");
     if (spot != nullptr) {
         PUI::of_create_movie_by_csb_once(spot->getParent(), std::string(kEffectFolder) + "eff_juneng_full.csb",
                                          spot->getPositionX(), spot->getPositionY(), 2, 0.3f);
     }
     Matrix<int> marks;
-    const std::vector<CellPos> picked = g->screen->of_get_pos_create_symbol_or_tool(1, -1, marks);
+    const std::vector<CellPos> picked = screen_.of_get_pos_create_symbol_or_tool(1, -1, marks);
     // A full meter with no cell to take its special stays full.
     if (picked.empty()) {
         return false;
     }
     items.charge_now -= items.charge_need;
-    if (panel != nullptr) {
-        panel->of_refresh_charge();
-    }
+    scene_.of_refresh_charge();
     const CellPos target = picked.front();
     set_charge_special(cell_at(target.row, target.col), items.charge_color, items.charge_tool);
     of_fly_charge_special(target);
@@ -345,20 +338,20 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
         return engine::EaseAction::create(engine::JumpTo::create(1.2f, to, 200, 1), engine::Easing::In);
     };
     engine::Node* star = PUI::of_create_movie_by_csb_repeatforever(
-        effect_plate, std::string(kEffectFolder) + "eff_juneng_fly.csb", from.x, from.y, 9, 0.38f);
-    ++pending_moves;
-    g->play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
+        plates.effect_plate, std::string(kEffectFolder) + "eff_juneng_fly.csb", from.x, from.y, 9, 0.38f);
+    ++fall.pending_moves;
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
     star->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), jump(), engine::DelayTime::create(0.1f), engine::CallFunc::create([this, target] {
              of_init_symbol_single(target.row, target.col);
              effects->of_play_movie_juneng_create(target.row, target.col);
-             g->play_sound(std::string(kSoundFolder) + "sound_create.mp3");
+             sounds_.play_sound(std::string(kSoundFolder) + "sound_create.mp3");
          }),
          engine::Hide::create(), engine::DelayTime::create(0.1f),
          engine::CallFunc::create([this] { of_pending_move_done(); }), engine::RemoveSelf::create()}));
     engine::ParticleSystem* trail = engine::ParticleSystem::create(kChargeParticle);
     trail->setPosition(from);
-    effect_plate->addChild(trail, 10);
+    plates.effect_plate->addChild(trail, 10);
     trail->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.1f), jump(), engine::DelayTime::create(0.2f), engine::RemoveSelf::create()}));
 }
@@ -366,39 +359,38 @@ void PanelGame::of_fly_charge_special(const CellPos& target) {
 // A point of the bottom panel's named node in the effect plate; the cell area's centre when the panel or the
 // node is missing.
 Vec2 PanelGame::of_charge_panel_point(const std::string& node_name, const Vec2& point) const {
-    PanelDown* panel = layer_game != nullptr ? layer_game->panel_down.get() : nullptr;
-    engine::Node* node = panel != nullptr ? PUI::of_find_by_name(panel->root, node_name) : nullptr;
+    engine::Node* node = PUI::of_find_by_name(scene_.of_panel_down_node(), node_name);
     if (node == nullptr) {
         return Vec2(static_cast<float>(of_column_count()) * cell_size.width / 2, 0);
     }
-    return effect_plate->convertToNodeSpace(node->convertToWorldSpace(point));
+    return plates.effect_plate->convertToNodeSpace(node->convertToWorldSpace(point));
 }
 
 // --- The video gift box.
 
 void PanelGame::do_video_active_begin(int row, int col) {
-    if (g->level_pack == kNoChargePack || g->green_model || layer_game == nullptr) {
+    if (g->level_pack == kNoChargePack || g->green_model) {
         return;
     }
-    engine::Node* button = PUI::of_find_by_name(layer_game, kGiftButton);
+    engine::Node* button = PUI::of_find_by_name(scene_.of_scene_node(), kGiftButton);
     if (button == nullptr || std::rand() % 3 != 1) {
         return;
     }
     // The advert gate of this place is the plug-in's own answer.
     if (!PFJava::cpp_func_of_can_play_ad_video(kGiftVideoPlace, g->level) || g->items->bought_amount > 0.1f ||
-        g->level <= 4 || gift_box_shown) {
+        g->level <= 4 || play.gift_box_shown) {
         return;
     }
-    gift_box_shown = true;
+    play.gift_box_shown = true;
     engine::SkeletonAnimation* box = engine::SkeletonAnimation::createWithFile("spine/ad/lihe.skel", "spine/ad/lihe.atlas");
     box->setPosition(of_cell_center(row, col));
     box->setScale(0.5f);
     box->setAnimation("act_normal", true);
-    effect_plate->addChild(box);
+    plates.effect_plate->addChild(box);
     engine::Node* landing = PUI::of_find_by_name(button, "node_spine_parent");
-    const Vec2 to = effect_plate->convertToNodeSpace((landing != nullptr ? landing : button)->convertToWorldSpace(Vec2(0, 0)));
+    const Vec2 to = plates.effect_plate->convertToNodeSpace((landing != nullptr ? landing : button)->convertToWorldSpace(Vec2(0, 0)));
     box->runAction(engine::Sequence::create({engine::DelayTime::create(1), engine::JumpTo::create(0.5f, to, 150, 1),
                                              engine::CallFunc::create([this] { of_light_video_box(); }),
                                              engine::RemoveSelf::create()}));
-    g->play_sound(std::string(kSoundFolder) + "sound_gift_get.mp3");
+    sounds_.play_sound(std::string(kSoundFolder) + "sound_gift_get.mp3");
 }

@@ -5,14 +5,14 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/ClearRecord.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
+#include "common/SoundPlayer.h"
 #include "engine/Clock.h"
-#include "game/LayerGame.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelRadio.h"
 #include "level/LevelScreen.h"
@@ -39,10 +39,6 @@ constexpr float kFinishRetry = 0.05f;
 constexpr int kBonusSeconds = 5;
 constexpr int kBonusMoves = 5;
 constexpr int kMaxComboSound = 5;
-
-bool is_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
 
 bool is_removed(const Cell& cell) {
     return cell.symbol < 0;
@@ -72,42 +68,34 @@ bool takes_footcloth(const Cell& cell) {
 }  // namespace
 
 void PanelGame::do_clear(int action) {
-    if ((layer_game != nullptr && layer_game->bonus_skipped) || pending_steps > 0) {
+    if (scene_.is_bonus_skipped() || fall.pending_steps > 0) {
         return;
     }
-    LevelScreen& screen = *g->screen;
-    LevelTarget& target = *g->target;
-    fall_active = false;
-    goods_removed = false;
-    busy = true;
+    fall.fall_active = false;
+    turn.goods_removed = false;
+    play.busy = true;
     float wait = kRoundWait;
     of_mark_symbols_round();
-    if (target.bonus_cascades == 2) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_clapping_2();
-        }
+    if (target_.bonus_cascades == 2) {
+        scene_.of_play_girl_clapping_2();
     }
-    ++target.turn_rounds;
+    ++target_.turn_rounds;
     of_bigstone_gather_hits();
-    clearing_count = screen.of_count_clearing();
+    display.clearing_count = screen_.of_count_clearing();
 
-    const Matrix<int> colors = screen.of_get_color_matrix();
+    const Matrix<int> colors = screen_.of_get_color_matrix();
     std::vector<CellPos> eggs;
     std::vector<CellPos> lucks;
     do_clear_symbol(eggs, lucks);
     do_clear_break_eggs(eggs, lucks);
     do_clear_combine(colors, wait);
 
-    screen.match_rule->of_reset_clear_records();
+    screen_.match_rule->of_reset_clear_records();
     of_refill_uncovered();
     of_refresh_footcloth_goal();
-    if (layer_game != nullptr) {
-        layer_game->of_refresh_minigame_progress();
-    }
-    if (target.is_passed()) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_win();
-        }
+    scene_.of_refresh_minigame_progress();
+    if (target_.is_passed()) {
+        scene_.of_play_girl_win();
         g->plain_refill = true;
     }
     of_choose_next_step(action, wait);
@@ -115,26 +103,23 @@ void PanelGame::do_clear(int action) {
 
 // Queued effects come first, group by group; a chain with nothing left ends once its effects have played.
 void PanelGame::of_choose_next_step(int action, float wait) {
-    LevelScreen& screen = *g->screen;
     const auto again = [this, action] { do_clear(action); };
-    const ToolNeed& double_same = *screen.same_same_need;
+    const ToolNeed& double_same = *screen_.same_same_need;
     if (double_same.kind == NEED_SAME_SAME && !double_same.board_targets.empty()) {
         do_clear_double_same();
         run_later(kDoubleSameWait, again);
         return;
     }
-    const bool second_pass_waits = LevelScreen::is_have_tool_need_doing(screen.tool_needs, NEED_THREE_ROWS, 2) ||
-                                   LevelScreen::is_have_tool_need_doing(screen.tool_needs, NEED_THREE_COLS, 2);
+    const bool second_pass_waits = LevelScreen::is_have_tool_need_doing(screen_.tool_needs, NEED_THREE_ROWS, 2) ||
+                                   LevelScreen::is_have_tool_need_doing(screen_.tool_needs, NEED_THREE_COLS, 2);
     if (do_clear_tool_needing(1) > 0) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_cheer();
-        }
+        scene_.of_play_girl_cheer();
         run_later(second_pass_waits ? kSecondPassWait : kEffectsWait, again);
         return;
     }
     if (do_clear_tool_needing(3) > 0) {
-        ++pending_steps;
-        run_later(clear_wait, [this, action] {
+        ++fall.pending_steps;
+        run_later(display.clear_wait, [this, action] {
             of_pending_step_done();
             do_clear(action);
         });
@@ -160,7 +145,7 @@ void PanelGame::of_choose_next_step(int action, float wait) {
     if (action == SWAP_BLOCK_BURST) {
         wait = std::max(wait, kBlockBurstWait);
     }
-    if (goods_removed) {
+    if (turn.goods_removed) {
         wait = std::max(wait, kGoodsWait);
     }
     run_later(wait, [this] { of_clear_finish(); });
@@ -168,12 +153,11 @@ void PanelGame::of_choose_next_step(int action, float wait) {
 
 void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>& lucks) {
     const double now = engine::Clock::now();
-    const LevelScreen& screen = *g->screen;
     cleared_cells_.clear();
     ClearTally tally;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            if (cell_at(row, col).map == 1 && !screen.clear_records[row][col].is_empty()) {
+            if (cell_at(row, col).map == 1 && !screen_.clear_records[row][col].is_empty()) {
                 of_clear_cell(row, col, now, eggs, lucks, tally);
             }
         }
@@ -182,7 +166,7 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
     if (tally.removed > 0 && !tally.special_round && !bears_gone) {
         of_play_combo_sound();
     }
-    g->target->turn_cleared += tally.removed;
+    target_.turn_cleared += tally.removed;
     if (!cleared_cells_.empty()) {
         effects->of_play_score(cleared_cells_[cleared_cells_.size() / 2], tally.score, 1);
     }
@@ -190,10 +174,8 @@ void PanelGame::do_clear_symbol(std::vector<CellPos>& eggs, std::vector<CellPos>
 
 void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>& eggs, std::vector<CellPos>& lucks,
                               ClearTally& tally) {
-    LevelScreen& screen = *g->screen;
-    LevelTarget& target = *g->target;
     Cell& cell = cell_at(row, col);
-    const ClearRecord& record = screen.clear_records[row][col];
+    const ClearRecord& record = screen_.clear_records[row][col];
     const Cell before = cell;
 
     if (is_special_hit(record)) {
@@ -201,22 +183,20 @@ void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>
     }
     cell.do_clear(record);
     if (before.is_goods() && is_removed(cell)) {
-        goods_removed = true;
+        turn.goods_removed = true;
     }
     if (record.footcloth_spread == 1 && takes_footcloth(cell)) {
         cell.footcloth = 1;
     }
-    emptied_at[row][col] = now;
+    fall.emptied_at[row][col] = now;
 
-    std::int64_t score = target.of_cal(before, cell);
-    target.of_cal_bonus(before, cell, score);
-    if (PanelUp* up = panel_up()) {
-        up->of_play_target_collect(target.of_get_target_play_imgs(before, cell), row, col, &before);
-    }
+    std::int64_t score = target_.of_cal(before, cell);
+    target_.of_cal_bonus(before, cell, score);
+    scene_.of_play_target_collect(target_.of_get_target_play_imgs(before, cell), row, col, &before);
     do_clear_symbol_add_charge(before, cell, row, col);
     of_covering_collect(before, cell, row, col);
 
-    if (is_piece(before.symbol) && is_removed(cell)) {
+    if (Cell::is_piece_kind(before.symbol) && is_removed(cell)) {
         if (!record.has_cause(CAUSE_WIND)) {
             if (before.tool == TOOL_EGG) {
                 eggs.emplace_back(row, col);
@@ -224,101 +204,93 @@ void PanelGame::of_clear_cell(int row, int col, double now, std::vector<CellPos>
                 lucks.emplace_back(row, col);
             }
         }
-        if (has_other_cause_than_hit(record) || screen.combine_kinds[row][col] > 0) {
+        if (has_other_cause_than_hit(record) || screen_.combine_kinds[row][col] > 0) {
             tally.special_round = true;
         }
         ++tally.removed;
         if (before.tool == TOOL_ADD_SECONDS) {
-            g->time_left += kBonusSeconds;
-            g->play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
+            counters_.time_left += kBonusSeconds;
+            sounds_.play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
         } else if (before.tool == TOOL_ADD_MOVES) {
-            g->moves_left += kBonusMoves;
-            g->play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
+            counters_.moves_left += kBonusMoves;
+            sounds_.play_sound(std::string(kSoundFolder) + "sound_starshow.mp3");
         }
     }
     if (before.wind == WIND_SPINNING && cell.wind == WIND_BROKEN) {
-        screen.wind_counters.push_back(0);
+        screen_.wind_counters.push_back(0);
     }
     if (before.symbol == SYMBOL_CHOCOLATE && (is_removed(cell) || cell.chocolate < before.chocolate)) {
         // Chocolate that lost a layer does not grow this turn.
-        moves_since_chocolate = 0;
-        move_count = 0;
+        turn.moves_since_chocolate = 0;
+        turn.move_count = 0;
     }
     if (do_clear_symbol_add_needing(before, cell, row, col, record)) {
         tally.special_round = true;
     }
     of_count_cleared(row, col, score, tally);
     effects->of_play_effect_clearing(CellPos(row, col), before, cell, record);
-    if (g->first_try && passed) {
+    if (g->first_try && play.passed) {
         const int coins = before.of_get_rand_coin();
         if (coins > 0 && is_removed(cell)) {
-            if (PanelUp* up = panel_up()) {
-                up->of_play_coin_add(row, col, coins);
-            }
+            scene_.of_play_coin_add(row, col, coins);
         }
     }
     // The old piece leaves, and the new content shows, once the cell's clearing effect has played.
-    symbol_remove_delay = record.effect_delay;
+    display.symbol_remove_delay = record.effect_delay;
     of_init_symbol_single(row, col);
-    symbol_remove_delay = 0;
+    display.symbol_remove_delay = 0;
 }
 
 void PanelGame::of_count_cleared(int row, int col, std::int64_t score, ClearTally& tally) {
     cleared_cells_.emplace_back(row, col);
-    g->target->of_add_score(score);
-    g->target->turn_score += score;
+    target_.of_add_score(score);
+    target_.turn_score += score;
     tally.score += score;
-    if (PanelUp* up = panel_up()) {
-        up->of_refresh();
-        up->of_refresh_target(false, "");
-    }
+    scene_.of_refresh_up();
+    scene_.of_refresh_target(false, "");
 }
 
 // Bears whose jelly is all gone leave the board; true when any did.
 bool PanelGame::of_clear_bears(ClearTally& tally) {
-    const LevelScreen& screen = *g->screen;
-    LevelTarget& target = *g->target;
     bool any = false;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            if (cell.map != 1 || cell.bear_anchor != 1 || !screen.is_bear_can_clear(row, col)) {
+            if (cell.map != 1 || cell.bear_anchor != 1 || !screen_.is_bear_can_clear(row, col)) {
                 continue;
             }
             const Cell before = cell;
             cell.bear_anchor = 0;
             cell.bear_rows = 0;
             cell.bear_cols = 0;
-            const std::int64_t score = target.of_cal(before, cell);
-            if (PanelUp* up = panel_up()) {
-                up->of_play_target_collect(target.of_get_target_play_imgs(before, cell), row, col, &before);
-            }
+            const std::int64_t score = target_.of_cal(before, cell);
+            scene_.of_play_target_collect(target_.of_get_target_play_imgs(before, cell), row, col, &before);
             of_count_cleared(row, col, score, tally);
             of_init_symbol_single(row, col);
             any = true;
         }
     }
     if (any) {
-        g->play_sound(std::string(kSoundFolder) + "sound_clear_bear.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_clear_bear.mp3");
     }
     return any;
 }
 
 // One combo sound per cascade of the move; a round of the move itself plays the plain clear sound.
 void PanelGame::of_play_combo_sound() {
-    const std::int64_t cascade = g->target->turn_cascades;
-    const bool new_cascade = cascade != last_combo_said;
-    last_combo_said = static_cast<std::int32_t>(cascade);
+    const std::int64_t cascade = target_.turn_cascades;
+    const bool new_cascade = cascade != turn.last_combo_said;
+    turn.last_combo_said = static_cast<std::int32_t>(cascade);
     if (cascade <= 0) {
-        g->play_sound(std::string(kSoundFolder) + "sound_clear_box.mp3");
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_clear_box.mp3");
     } else if (new_cascade) {
-        g->play_sound(std::string(kSoundFolder) + "sound_combo" +
+        sounds_.play_sound(std::string(kSoundFolder) + "sound_combo" +
                       std::to_string(std::min<std::int64_t>(cascade, kMaxComboSound)) + ".mp3");
     }
 }
 
 void PanelGame::do_clear_break_eggs(const std::vector<CellPos>& eggs, const std::vector<CellPos>& lucks) {
-    const int color_count = g->screen->color_count;
+    const int color_count = screen_.color_count;
     for (const CellPos& egg : eggs) {
         if (!is_inside(egg) || g->radio_egg == nullptr) {
             continue;
@@ -346,30 +318,28 @@ void PanelGame::do_clear_break_eggs(const std::vector<CellPos>& eggs, const std:
 }
 
 void PanelGame::of_clear_finish() {
-    if (pending_moves >= 1) {
+    if (fall.pending_moves >= 1) {
         run_later(kFinishRetry, [this] { of_clear_finish(); });
         return;
     }
-    fall_active = true;
-    moving_marks_time = engine::Clock::now();
+    fall.fall_active = true;
+    probe_.moving_marks_time = engine::Clock::now();
 }
 
 void PanelGame::of_pending_step_done() {
-    if (pending_steps > 0) {
-        --pending_steps;
+    if (fall.pending_steps > 0) {
+        --fall.pending_steps;
     }
 }
 
 void PanelGame::of_pending_move_done() {
-    if (pending_moves > 0) {
-        --pending_moves;
+    if (fall.pending_moves > 0) {
+        --fall.pending_moves;
     }
 }
 
 void PanelGame::of_refresh_footcloth_goal() {
     of_create_footcloth();
-    g->target->done[TARGET_FOOTCLOTH] = g->screen->of_count_footcloth();
-    if (PanelUp* up = panel_up()) {
-        up->of_refresh_target(true, "footcloth.png");
-    }
+    target_.done[TARGET_FOOTCLOTH] = screen_.of_count_footcloth();
+    scene_.of_refresh_target(true, "footcloth.png");
 }

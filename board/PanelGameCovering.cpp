@@ -7,6 +7,7 @@
 
 #include "board/ClearRecord.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -20,7 +21,6 @@
 #include "engine/Sprite.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
-#include "manager/TovelManager.h"
 
 #include <cstdlib>
 #include <string>
@@ -33,10 +33,6 @@ constexpr const char* kCoveringOffSound = "tovelbraskquorp_sound/sound_clear_bea
 // A big stone takes at most this many hits a round, one per hit cell.
 constexpr int kBigStoneHitsPerRound = 4;
 constexpr float kFlySpeed = 480;
-
-bool is_colour_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
 
 bool is_big_stone_anchor(const Cell& cell) {
     return cell.is_bigstone() && cell.bigstone_anchor == 1;
@@ -76,14 +72,12 @@ bool has_letter_code(const Cell& cell) {
 }
 
 // What was saved under a covering comes back before the hidden model's content.
-Cell* uncovered_source(int row, int col) {
-    Cell& saved = *g->screen->covered_cells[row][col];
+Cell* uncovered_source(const LevelScreen& screen, LevelScreen* hidden, int row, int col) {
+    Cell& saved = *screen.covered_cells[row][col];
     if (saved.symbol >= 0) {
         return &saved;
     }
-    LevelScreen* hidden = g->screen_hidden;
-    if (hidden == nullptr || hidden->row_count != g->screen->row_count ||
-        hidden->column_count != g->screen->column_count) {
+    if (hidden == nullptr || hidden->row_count != screen.row_count || hidden->column_count != screen.column_count) {
         return nullptr;
     }
     Cell& deep = hidden->cell_at(row, col);
@@ -94,7 +88,8 @@ Cell* uncovered_source(int row, int col) {
 }
 
 // Fills one empty cell from what is hidden for it; true when anything came in.
-bool refill_from_hidden(Cell& cell, int row, int col, int color_count) {
+bool refill_from_hidden(Cell& cell, int row, int col, const LevelScreen& screen, LevelScreen* hidden) {
+    const int color_count = screen.color_count;
     if (has_letter_code(cell)) {
         set_letter_content(cell, cell.haveobstacle.front());
         cell.haveobstacle = "0";
@@ -111,7 +106,7 @@ bool refill_from_hidden(Cell& cell, int row, int col, int color_count) {
         } else if (cell.tool == TOOL_SAME || cell.tool == TOOL_WHEEL) {
             cell.symbol = SYMBOL_HOLDER;
         }
-    } else if (Cell* source = uncovered_source(row, col)) {
+    } else if (Cell* source = uncovered_source(screen, hidden, row, col)) {
         Cell::of_copy_dynamic(source, &cell);
         source->of_clear_content();
     } else {
@@ -131,16 +126,15 @@ void clear_stone_content(Cell& cell) {
 // --- Big stones.
 
 void PanelGame::of_bigstone_gather_hits() {
-    LevelScreen& screen = *g->screen;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             const Cell& cell = cell_at(row, col);
-            ClearRecord& record = screen.clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             if (!cell.is_bigstone() || cell.bigstone_anchor != 0 || record.is_empty()) {
                 continue;
             }
             if (is_inside(cell.bigstone_row, cell.bigstone_col)) {
-                ClearRecord& anchor = screen.clear_records[cell.bigstone_row][cell.bigstone_col];
+                ClearRecord& anchor = screen_.clear_records[cell.bigstone_row][cell.bigstone_col];
                 anchor.of_add_cause(CAUSE_HIT);
                 anchor.follow_kind = record.follow_kind;
                 anchor.follow_pos = record.follow_pos;
@@ -150,7 +144,7 @@ void PanelGame::of_bigstone_gather_hits() {
     }
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            ClearRecord& record = screen.clear_records[row][col];
+            ClearRecord& record = screen_.clear_records[row][col];
             if (is_big_stone_anchor(cell_at(row, col)) &&
                 static_cast<int>(record.causes.size()) > kBigStoneHitsPerRound) {
                 record.of_reset();
@@ -198,11 +192,11 @@ void PanelGame::of_break_bigstone(int row, int col) {
             of_init_symbol_single(r, c);
         }
     }
-    engine::Node* node = bigstone_nodes[row][col];
+    engine::Node* node = nodes.bigstone_nodes[row][col];
     if (node == nullptr) {
         return;
     }
-    bigstone_nodes[row][col] = nullptr;
+    nodes.bigstone_nodes[row][col] = nullptr;
     const float size = cell_size.width;
     node->setLocalZOrder(1000);
     node->runAction(engine::Sequence::create(
@@ -214,7 +208,7 @@ void PanelGame::of_break_bigstone(int row, int col) {
 // --- Coverings.
 
 void PanelGame::of_covering_collect(const Cell& before, const Cell& after, int row, int col) {
-    if (!is_inside(row, col) || !is_colour_piece(before.symbol) || after.symbol >= 0) {
+    if (!is_inside(row, col) || !Cell::is_color_kind(before.symbol) || after.symbol >= 0) {
         return;
     }
     for (int r = 0; r < of_row_count(); ++r) {
@@ -235,15 +229,15 @@ void PanelGame::of_fly_to_covering(const CellPos& from_cell, const CellPos& cove
     const float size = cell_size.width;
     Vec2 to((static_cast<float>(covering_cell.col) + 0.5f) * size + static_cast<float>(covering.covering_cols) * size / 2,
             (static_cast<float>(covering_cell.row) + 0.5f) * size + static_cast<float>(covering.covering_rows) * size / 2);
-    if (engine::Node* demo = PUI::of_find_by_name(covering_nodes[covering_cell.row][covering_cell.col], "sp_target_single_demo")) {
+    if (engine::Node* demo = PUI::of_find_by_name(nodes.covering_nodes[covering_cell.row][covering_cell.col], "sp_target_single_demo")) {
         // The picture's own point, not the corner of its sprite.
-        to = effect_plate->convertToNodeSpace(demo->convertToWorldSpaceAR(Vec2(0, 0)));
+        to = plates.effect_plate->convertToNodeSpace(demo->convertToWorldSpaceAR(Vec2(0, 0)));
     }
     const Vec2 from = of_cell_center(from_cell.row, from_cell.col);
     engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName("f" + std::to_string(color) + ".png");
     piece->setPosition(from);
     piece->setScale(cell_scale.x);
-    effect_plate->addChild(piece);
+    plates.effect_plate->addChild(piece);
     piece->runAction(engine::Sequence::create(
         {engine::JumpTo::create(from.distance(to) * 1.2f / kFlySpeed, to, 2 * size, 1), engine::DelayTime::create(0.05f),
          engine::CallFunc::create([this, covering_cell] { of_covering_ui_refresh(covering_cell.row, covering_cell.col, true); }),
@@ -275,13 +269,13 @@ bool PanelGame::of_covering_check_and_clear_single(int row, int col) {
     }
     clear_stone_content(anchor);
     anchor.covered = 0;
-    if (engine::Node* node = covering_nodes[row][col]) {
-        covering_nodes[row][col] = nullptr;
+    if (engine::Node* node = nodes.covering_nodes[row][col]) {
+        nodes.covering_nodes[row][col] = nullptr;
         node->runAction(engine::Sequence::create(
             {engine::DelayTime::create(0.3f),
              engine::EaseAction::create(engine::MoveBy::create(1.2f, Vec2(0, -500)), engine::Easing::SineOut),
              engine::RemoveSelf::create()}));
-        g->play_sound(kCoveringOffSound);
+        sounds_.play_sound(kCoveringOffSound);
     }
     of_init_symbol_single(row, col);
     return true;
@@ -303,11 +297,10 @@ bool PanelGame::do_clear_coverings() {
 // --- Hidden content.
 
 void PanelGame::of_refill_uncovered() {
-    const int color_count = g->screen->color_count;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            if (cell.map == 1 && cell.symbol == SYMBOL_SPACE && refill_from_hidden(cell, row, col, color_count)) {
+            if (cell.map == 1 && cell.symbol == SYMBOL_SPACE && refill_from_hidden(cell, row, col, screen_, hidden_)) {
                 of_init_symbol_single(row, col);
             }
         }

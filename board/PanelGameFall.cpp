@@ -9,6 +9,7 @@
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
 #include "boardview/SpriteSymbol.h"
+#include "common/SoundPlayer.h"
 #include "engine/Clock.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -47,11 +48,11 @@ bool is_diagonal(const CellPos& from, const CellPos& to) {
 }  // namespace
 
 void PanelGame::update(float dt) {
-    if (!fall_active && !is_any_symbol_waiting()) {
+    if (!fall.fall_active && !is_any_symbol_waiting()) {
         return;
     }
     // Nothing falls while an effect piece flies.
-    if (pending_moves > 0 || effects_in_flight > 0) {
+    if (fall.pending_moves > 0 || fall.effects_in_flight > 0) {
         return;
     }
     of_spawn_and_assign();
@@ -64,14 +65,14 @@ void PanelGame::of_spawn_and_assign() {
     const double now = engine::Clock::now();
     for (int col = 0; col < of_column_count(); ++col) {
         for (int row = 0; row < of_row_count(); ++row) {
-            SpriteSymbol* symbol = symbols[row][col];
+            SpriteSymbol* symbol = nodes.symbols[row][col];
             if (symbol != nullptr && symbol->falling) {
                 continue;
             }
             Cell& cell = cell_at(row, col);
             if (cell.is_space() && cell.spawner) {
                 // A new piece, too, waits until the cell's clearing effect has shown.
-                if (now - emptied_at[row][col] < kAssignWait) {
+                if (now - fall.emptied_at[row][col] < kAssignWait) {
                     continue;
                 }
                 const std::unique_ptr<Cell> fresh = g->of_create_cell_new(row, col);
@@ -79,9 +80,9 @@ void PanelGame::of_spawn_and_assign() {
                     continue;
                 }
                 Cell::of_copy_dynamic(fresh.get(), &cell);
-                fall_trails[row][col].clear();
+                fall_trails_[row][col].clear();
                 of_init_symbol_single(row, col);
-                if (SpriteSymbol* born = symbols[row][col]) {
+                if (SpriteSymbol* born = nodes.symbols[row][col]) {
                     born->setPosition(of_cell_center(row + 1, col));
                     born->of_start_fall(of_cell_center(row, col));
                 }
@@ -92,7 +93,7 @@ void PanelGame::of_spawn_and_assign() {
             }
             if (symbol == nullptr) {
                 of_init_symbol_single(row, col);
-                symbol = symbols[row][col];
+                symbol = nodes.symbols[row][col];
                 if (symbol == nullptr) {
                     continue;
                 }
@@ -102,7 +103,7 @@ void PanelGame::of_spawn_and_assign() {
                 symbol->hold = false;
                 continue;
             }
-            if (now - emptied_at[next.row][next.col] < kAssignWait) {
+            if (now - fall.emptied_at[next.row][next.col] < kAssignWait) {
                 symbol->hold = true;
                 continue;
             }
@@ -121,14 +122,14 @@ void PanelGame::of_step_falls(float dt) {
     falling_cells_.clear();
     for (int col = 0; col < of_column_count(); ++col) {
         for (int row = 0; row < of_row_count(); ++row) {
-            if (symbols[row][col] != nullptr && symbols[row][col]->falling) {
+            if (nodes.symbols[row][col] != nullptr && nodes.symbols[row][col]->falling) {
                 falling_cells_.emplace_back(row, col);
             }
         }
     }
     int landed = 0;
     for (const CellPos& from : falling_cells_) {
-        SpriteSymbol* symbol = symbols[from.row][from.col];
+        SpriteSymbol* symbol = nodes.symbols[from.row][from.col];
         if (symbol == nullptr || !symbol->falling || !symbol->of_step_fall(dt)) {
             continue;
         }
@@ -139,7 +140,7 @@ void PanelGame::of_step_falls(float dt) {
             ++landed;
             continue;
         }
-        if (now - emptied_at[next.row][next.col] < kContinueWait) {
+        if (now - fall.emptied_at[next.row][next.col] < kContinueWait) {
             // It stays on its target, still falling, and tries again next frame.
             symbol->hold = true;
             continue;
@@ -149,14 +150,14 @@ void PanelGame::of_step_falls(float dt) {
         of_start_move(symbol, from, next, true);
     }
     if (landed > 0) {
-        g->play_sound(kLandSound);
+        sounds_.play_sound(kLandSound);
     }
 
     const int moving = static_cast<int>(falling_cells_.size());
-    if ((moving >= 1 && moving == landed) || (moving == 0 && fall_active)) {
+    if ((moving >= 1 && moving == landed) || (moving == 0 && fall.fall_active)) {
         if (is_settled()) {
-            fall_active = false;
-            for (auto& row : fall_trails) {
+            fall.fall_active = false;
+            for (auto& row : fall_trails_) {
                 for (std::vector<CellPos>& trail : row) {
                     trail.clear();
                 }
@@ -165,7 +166,7 @@ void PanelGame::of_step_falls(float dt) {
             return;
         }
     }
-    if (landed > 0 && now - moving_marks_time > kMarksGap) {
+    if (landed > 0 && now - probe_.moving_marks_time > kMarksGap) {
         of_probe_fall_matches(now);
     }
 }
@@ -194,29 +195,28 @@ void PanelGame::of_move_piece(const CellPos& from, const CellPos& to) {
     Cell& source = cell_at(from.row, from.col);
     Cell::of_copy_dynamic(&source, &cell_at(to.row, to.col));
     source.of_clear_content();
-    symbols[to.row][to.col] = symbols[from.row][from.col];
-    symbols[from.row][from.col] = nullptr;
-    if (has_portals) {
-        std::vector<CellPos> trail = std::move(fall_trails[from.row][from.col]);
-        fall_trails[from.row][from.col].clear();
+    nodes.symbols[to.row][to.col] = nodes.symbols[from.row][from.col];
+    nodes.symbols[from.row][from.col] = nullptr;
+    if (has_portals_) {
+        std::vector<CellPos> trail = std::move(fall_trails_[from.row][from.col]);
+        fall_trails_[from.row][from.col].clear();
         if (trail.empty()) {
             trail.push_back(from);
         }
         trail.push_back(to);
-        fall_trails[to.row][to.col] = std::move(trail);
+        fall_trails_[to.row][to.col] = std::move(trail);
     }
 }
 
 // Marks the pieces still on their way, then looks for a match among the others: one seen is cleared 0.3 s
 // later, in a frame in which a piece lands.
 void PanelGame::of_probe_fall_matches(double now) {
-    moving_marks_time = now;
-    LevelScreen& screen = *g->screen;
+    probe_.moving_marks_time = now;
     const float reach = kInMotionReach * cell_size.height;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            const SpriteSymbol* symbol = symbols[row][col];
+            const SpriteSymbol* symbol = nodes.symbols[row][col];
             const bool travelling =
                 symbol != nullptr && symbol->falling && symbol->getPosition().distance(symbol->fall_target) > reach;
             const bool waiting_bomb = cell.tool == TOOL_BOMB && !cell.clearable;
@@ -224,26 +224,26 @@ void PanelGame::of_probe_fall_matches(double now) {
         }
     }
     const double t = engine::Clock::now();
-    if (!(match_probe_armed && t - match_probe_time < kProbeKeep)) {
-        match_probe_armed = screen.match_rule->is_any_match();
-        if (match_probe_armed) {
-            match_probe_time = t + kProbeWait;
+    if (!(probe_.match_probe_armed && t - probe_.match_probe_time < kProbeKeep)) {
+        probe_.match_probe_armed = screen_.match_rule->is_any_match();
+        if (probe_.match_probe_armed) {
+            probe_.match_probe_time = t + kProbeWait;
         }
     }
     int count = 0;
-    if (match_probe_armed && now >= match_probe_time) {
-        match_probe_armed = false;
-        count = screen.match_rule->do_clear_matches(true);
+    if (probe_.match_probe_armed && now >= probe_.match_probe_time) {
+        probe_.match_probe_armed = false;
+        count = screen_.match_rule->do_clear_matches(true);
     }
-    for (const auto& row : screen.cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             cell->in_motion = false;
         }
     }
     if (count > 0) {
-        ++g->target->turn_cascades;
+        ++target_.turn_cascades;
         do_clear(SWAP_PLAIN);
-        fall_active = true;
+        fall.fall_active = true;
     }
 }
 
@@ -252,7 +252,7 @@ bool PanelGame::is_any_symbol_waiting() const {
 }
 
 bool PanelGame::is_settled() const {
-    for (const auto& row : g->screen->cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             if (cell->is_space() && cell->spawner) {
                 return false;
@@ -265,17 +265,16 @@ bool PanelGame::is_settled() const {
 // --- The next cell of a falling piece.
 
 CellPos PanelGame::of_get_down_target(int row, int col) const {
-    const LevelScreen& screen = *g->screen;
-    const Cell& piece = screen.cell_at(row, col);
+    const Cell& piece = screen_.cell_at(row, col);
     if (row > 0 && !piece.bar_down) {
-        const Cell& below = screen.cell_at(row - 1, col);
+        const Cell& below = screen_.cell_at(row - 1, col);
         if (below.is_space() && !below.spawner && !below.bar_up) {
             return {row - 1, col};
         }
     }
     for (const CellPos& to : piece.to_cells) {
         if (is_inside(to) && !has_visited(CellPos(row, col), to)) {
-            const Cell& receiver = screen.cell_at(to.row, to.col);
+            const Cell& receiver = screen_.cell_at(to.row, to.col);
             if (receiver.is_space() && !receiver.spawner) {
                 return to;
             }
@@ -296,7 +295,7 @@ CellPos PanelGame::of_get_down_target(int row, int col) const {
             continue;
         }
         const CellPos gap(row - 1, side.col);
-        const Cell& cell = screen.cell_at(gap.row, gap.col);
+        const Cell& cell = screen_.cell_at(gap.row, gap.col);
         if (cell.is_space() && !cell.spawner && cell.can_pass(piece, side.direction) && !is_column_filling(gap)) {
             candidates[count++] = gap;
         }
@@ -314,9 +313,8 @@ CellPos PanelGame::of_get_down_target(int row, int col) const {
 // cell or a piece that can fall. The spawn cell is tested before the empty cells are passed over, since it
 // is empty too.
 bool PanelGame::is_column_filling(const CellPos& candidate) const {
-    const LevelScreen& screen = *g->screen;
     for (int row = candidate.row + 1; row < of_row_count(); ++row) {
-        const Cell& cell = screen.cell_at(row, candidate.col);
+        const Cell& cell = screen_.cell_at(row, candidate.col);
         if (cell.bar_down) {
             return false;
         }
@@ -333,17 +331,17 @@ bool PanelGame::is_column_filling(const CellPos& candidate) const {
 // A portal never takes a piece back into a cell it has passed since the falls began: it would bounce
 // between the two ends for ever.
 bool PanelGame::has_visited(const CellPos& piece, const CellPos& cell) const {
-    if (!has_portals) {
+    if (!has_portals_) {
         return false;
     }
-    const std::vector<CellPos>& trail = fall_trails[piece.row][piece.col];
+    const std::vector<CellPos>& trail = fall_trails_[piece.row][piece.col];
     return std::find(trail.begin(), trail.end(), cell) != trail.end();
 }
 
 // --- The drop along recorded paths (nothing calls it).
 
 void PanelGame::do_down() {
-    if (pending_moves > 0) {
+    if (fall.pending_moves > 0) {
         run_later(kDownRetry, [this] { do_down(); });
         return;
     }
@@ -363,10 +361,10 @@ void PanelGame::of_drop_by_paths() {
             break;
         }
     }
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (SpriteSymbol* symbol : row) {
             if (symbol != nullptr) {
-                symbol->do_down(false, passed);
+                symbol->do_down(false, play.passed);
             }
         }
     }
@@ -375,7 +373,6 @@ void PanelGame::of_drop_by_paths() {
 // From the bottom the pieces fall straight or through portals; from the top they may also slide down
 // beside a blocked column.
 bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pending) {
-    const LevelScreen& screen = *g->screen;
     const int rows = of_row_count();
     bool any = false;
     for (int round = 0; round < kMaxPassRounds; ++round) {
@@ -394,7 +391,7 @@ bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pend
                     }
                     Cell::of_copy_dynamic(fresh.get(), &cell);
                     of_init_symbol_single(row, col);
-                    if (SpriteSymbol* born = symbols[row][col]) {
+                    if (SpriteSymbol* born = nodes.symbols[row][col]) {
                         born->entry_offset = 1 + of_count_entering(CellPos(row, col));
                         born->entry_cell = CellPos(row, col);
                         born->path.assign(1, CellPos(row, col));
@@ -402,15 +399,15 @@ bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pend
                     moved = true;
                     continue;
                 }
-                const CellPos from = screen.of_get_from_point(row, col, pending, !from_bottom);
+                const CellPos from = screen_.of_get_from_point(row, col, pending, !from_bottom);
                 if (!is_inside(from)) {
                     continue;
                 }
-                SpriteSymbol* symbol = symbols[from.row][from.col];
+                SpriteSymbol* symbol = nodes.symbols[from.row][from.col];
                 Cell::of_copy_dynamic(&cell_at(from.row, from.col), &cell);
                 cell_at(from.row, from.col).of_clear_content();
-                symbols[row][col] = symbol;
-                symbols[from.row][from.col] = nullptr;
+                nodes.symbols[row][col] = symbol;
+                nodes.symbols[from.row][from.col] = nullptr;
                 if (symbol != nullptr) {
                     if (symbol->path.empty()) {
                         symbol->path.push_back(from);
@@ -431,7 +428,7 @@ bool PanelGame::do_down_exec_find_path(bool from_bottom, const Matrix<int>& pend
 // The pieces of this drop that entered the board through the spawn cell before.
 int PanelGame::of_count_entering(const CellPos& spawn) const {
     int count = 0;
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (const SpriteSymbol* symbol : row) {
             count += symbol != nullptr && symbol->entry_cell == spawn ? 1 : 0;
         }
@@ -440,7 +437,7 @@ int PanelGame::of_count_entering(const CellPos& spawn) const {
 }
 
 void PanelGame::of_reset_fall_paths() {
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (SpriteSymbol* symbol : row) {
             if (symbol != nullptr) {
                 symbol->of_reset_path();

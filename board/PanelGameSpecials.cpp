@@ -9,10 +9,10 @@
 #include "board/ToolNeed.h"
 #include "boardview/EffectManager.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/Sprite.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
-#include "manager/TovelManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,14 +35,6 @@ enum NeedGroup : int {
     GROUP_FISH = 2,
     GROUP_SAME = 3,
 };
-
-bool is_piece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
-bool is_colour(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
 
 bool is_fish_kind(int kind) {
     return kind >= NEED_FISH && kind <= 16;
@@ -73,7 +65,7 @@ bool is_blasted_bomb(const Cell& cell) {
 }
 
 bool is_bomb_on_colour(const Cell& cell) {
-    return cell.tool == TOOL_BOMB && is_colour(cell.symbol);
+    return cell.tool == TOOL_BOMB && Cell::is_color_kind(cell.symbol);
 }
 
 int wheel_need_kind(int wheel_kind) {
@@ -114,18 +106,17 @@ void reaim_same(LevelScreen& screen) {
 }  // namespace
 
 void PanelGame::do_clear_combine(const Matrix<int>& colors, float& wait) {
-    const LevelScreen& screen = *g->screen;
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            const int kind = screen.combine_kinds[row][col];
+            const int kind = screen_.combine_kinds[row][col];
             if (kind <= 0 || !cell_at(row, col).of_set_tool(colors[row][col], kind)) {
                 continue;
             }
-            if (passed) {
+            if (play.passed) {
                 // In the bonus phase every new special goes off in the next forced pass.
                 cell_at(row, col).blasted_once = true;
-            } else if (screen.combine_group_sizes[row][col] > 0) {
-                of_add_charge_fly(row, col, screen.combine_group_sizes[row][col]);
+            } else if (screen_.combine_group_sizes[row][col] > 0) {
+                of_add_charge_fly(row, col, screen_.combine_group_sizes[row][col]);
             }
             of_init_symbol_single(row, col);
             effects->of_play_movie_tool_create(row, col);
@@ -133,7 +124,7 @@ void PanelGame::do_clear_combine(const Matrix<int>& colors, float& wait) {
                 wait = std::max(wait, kFallingSpecialWait);
             }
             if (kind == TOOL_ROW || kind == TOOL_COL || kind == TOOL_BOMB || kind == TOOL_SAME || kind == TOOL_FISH) {
-                g->play_sound(kCreateSound);
+                sounds_.play_sound(kCreateSound);
             }
         }
     }
@@ -144,7 +135,6 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
     if (record.has_cause(CAUSE_BLOCK_BLAST)) {
         return false;
     }
-    LevelScreen& screen = *g->screen;
     const CellPos pos(row, col);
     ToolNeed need(NEED_NONE);
     need.pos = pos;
@@ -152,7 +142,7 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
     need.by_wind = record.has_cause(CAUSE_WIND);
     const bool fish_fish = record.has_cause(CAUSE_FISH_FISH);
 
-    if (is_piece(before.symbol) && after.symbol < 0 && !before.no_second_blast) {
+    if (Cell::is_piece_kind(before.symbol) && after.symbol < 0 && !before.no_second_blast) {
         switch (before.tool) {
         case TOOL_ROW: need.kind = NEED_ROW_LINE; break;
         case TOOL_COL: need.kind = NEED_COL_LINE; break;
@@ -165,14 +155,14 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
             break;
         case TOOL_SAME:
             need.kind = NEED_SAME;
-            need.same_color = screen.of_get_same_color_random(row, col);
-            need.same_targets = screen.of_get_same_aims(need.same_color, pos, pos);
+            need.same_color = screen_.of_get_same_color_random(row, col);
+            need.same_targets = screen_.of_get_same_aims(need.same_color, pos, pos);
             break;
         case TOOL_FISH:
             need.kind = NEED_FISH;
             need.carry_color = before.symbol;
             need.fish_count = fish_fish ? 3 : 1;
-            need.fish_targets = screen.of_get_fish_positions(pos, pos, need.fish_count, NEED_FISH);
+            need.fish_targets = screen_.of_get_fish_positions(pos, pos, need.fish_count, NEED_FISH);
             effects->of_create_fish_active(need);
             break;
         case TOOL_WHEEL:
@@ -180,7 +170,7 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
             need.kind = wheel_need_kind(before.wheel_kind);
             need.wheel_direction = before.wheel_arg == -1 ? std::rand() % 4 + 1 : before.wheel_arg;
             need.wheel_sprite = effects->of_create_wheel(pos);
-            screen.tool_needs_later.push_back(need);
+            screen_.tool_needs_later.push_back(need);
             return false;
         default: break;
         }
@@ -193,13 +183,13 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
 
     bool queued = false;
     if (need.kind != NEED_NONE) {
-        screen.tool_needs.push_back(need);
+        screen_.tool_needs.push_back(need);
         queued = true;
         if (need.kind == NEED_FISH) {
             ToolNeed blast(fish_fish ? NEED_BOMB : NEED_FISH_BLAST);
             blast.pos = pos;
             blast.color = before.symbol;
-            screen.tool_needs.push_back(blast);
+            screen_.tool_needs.push_back(blast);
         }
     }
     if (record.follow_kind == NEED_FISH_BOMB || record.follow_kind == NEED_FISH_LINE) {
@@ -210,21 +200,21 @@ bool PanelGame::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
         ToolNeed carried(kind);
         carried.pos = record.follow_pos;
         carried.color = before.symbol < SYMBOL_HOLDER ? before.symbol : 0;
-        screen.tool_needs.push_back(carried);
+        screen_.tool_needs.push_back(carried);
         queued = true;
     }
     return queued;
 }
 
 int PanelGame::do_clear_tool_needing(int group) {
-    std::vector<ToolNeed>& needs = g->screen->tool_needs;
+    std::vector<ToolNeed>& needs = screen_.tool_needs;
     if (needs.empty()) {
         return 0;
     }
     if (group == GROUP_FISH) {
-        reaim_fish(*g->screen, *effects);
+        reaim_fish(screen_, *effects);
     } else if (group == GROUP_SAME) {
-        reaim_same(*g->screen);
+        reaim_same(screen_);
     }
     int count = 0;
     bool shakes = false;
@@ -234,7 +224,7 @@ int PanelGame::do_clear_tool_needing(int group) {
         if (!is_in_group(need.kind, group)) {
             continue;
         }
-        g->screen->match_rule->do_need_tool_clearing(need);
+        screen_.match_rule->do_need_tool_clearing(need);
         effects->of_play_tool_needing(need);
         ++count;
         shakes = shakes || is_shaking_kind(need.kind);
@@ -252,19 +242,18 @@ int PanelGame::do_clear_tool_needing(int group) {
 }
 
 float PanelGame::do_clear_double_same() {
-    LevelScreen& screen = *g->screen;
-    ToolNeed& need = *screen.same_same_need;
+    ToolNeed& need = *screen_.same_same_need;
     for (const CellPos& target : need.board_targets) {
         if (is_inside(target) && cell_at(target.row, target.col).can_clear()) {
-            ClearRecord& record = screen.clear_records[target.row][target.col];
+            ClearRecord& record = screen_.clear_records[target.row][target.col];
             record.of_add_cause(CAUSE_SAME_COLOR);
             record.of_set_effect_time_post(target, need.pos, CAUSE_SAME_COLOR);
         }
     }
-    if (screen.of_get_footcolth_by_region({need.pos2, need.pos3})) {
+    if (screen_.of_get_footcolth_by_region({need.pos2, need.pos3})) {
         for (int row = 0; row < of_row_count(); ++row) {
             for (int col = 0; col < of_column_count(); ++col) {
-                ClearRecord& record = screen.clear_records[row][col];
+                ClearRecord& record = screen_.clear_records[row][col];
                 if (!record.is_empty()) {
                     record.footcloth_spread = 1;
                     record.of_set_effect_time_post(CellPos(row, col), need.pos2, CAUSE_SAME_COLOR);
@@ -275,11 +264,11 @@ float PanelGame::do_clear_double_same() {
     effects->of_play_shock_around(need.pos2.row, need.pos2.col, NEED_SAME_SAME);
     for (const CellPos& swapped : {need.pos2, need.pos3}) {
         const engine::Vec2 centre = of_cell_center(swapped.row, swapped.col);
-        PUI::of_create_movie_by_csb_once(effect_plate, kBigBombMovie, centre.x, centre.y, 9, 0.6f);
+        PUI::of_create_movie_by_csb_once(plates.effect_plate, kBigBombMovie, centre.x, centre.y, 9, 0.6f);
     }
     need.kind = NEED_NONE;
     need.board_targets.clear();
-    g->play_sound(kDoubleSameSound);
+    sounds_.play_sound(kDoubleSameSound);
     of_play_sound_post(kDoubleSameWordDelay, kDoubleSameWord);
     return kDoubleSameWait;
 }

@@ -4,11 +4,13 @@
 
 #include "board/PanelGame.h"
 
+#include "board/BoardScene.h"
 #include "board/MatchRule.h"
 #include "board/SwapAction.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/DelayTime.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Sequence.h"
@@ -17,7 +19,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Timeline.h"
 #include "engine/Touch.h"
-#include "game/PanelUp.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
@@ -65,32 +66,30 @@ void show_picture_at(engine::Node* node, const std::string& frame) {
 }  // namespace
 
 void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool forced) {
-    const bool out_of_time = g->time_total >= 1 && g->time_left <= 0;
-    const bool out_of_moves = g->moves_total >= 1 && g->moves_left <= 0;
-    if (busy || out_of_time || out_of_moves || is_any_symbol_busy()) {
+    if (play.busy || counters_.is_time_spent() || counters_.is_moves_spent() || is_any_symbol_busy()) {
         return;
     }
     const CellPos touched = of_touch_to_cell(touch);
-    idle_ticks = 0;
+    play.idle_ticks = 0;
     of_remove_touch_flash();
-    if (is_inside(touched) && symbols[touched.row][touched.col] != nullptr &&
+    if (is_inside(touched) && nodes.symbols[touched.row][touched.col] != nullptr &&
         cell_at(touched.row, touched.col).can_exchange()) {
-        touch_flash = effects->of_create_symbol_flash(touched.row, touched.col);
+        gesture.touch_flash = effects->of_create_symbol_flash(touched.row, touched.col);
     }
     if (g->items != nullptr && g->items->is_magic_selected()) {
         of_touch_tool(touched, moved);
         return;
     }
 
-    const engine::Vec2 point = piece_layer->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 point = plates.piece_layer->convertToNodeSpace(touch->getLocation());
     CellPos candidate = touched;
     if (!moved) {
-        touch_start = point;
-        touched_cells.clear();
+        gesture.touch_start = point;
+        gesture.touched_cells.clear();
     } else {
         of_remove_touch_flash();
-        if (touched_cells.size() != 1 || !of_pick_dragged(touched, point, candidate)) {
-            touched_cells.clear();
+        if (gesture.touched_cells.size() != 1 || !of_pick_dragged(touched, point, candidate)) {
+            gesture.touched_cells.clear();
             return;
         }
     }
@@ -103,8 +102,8 @@ void PanelGame::do_touch_apptype_1(const engine::Touch* touch, bool moved, bool 
 // Adds the candidate to the gesture; true when the gesture now holds its pair. A special that no neighbour
 // swap would set off makes a pair with itself and goes off where it stands.
 bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
-    if (!is_inside(candidate) || !g->screen->of_check_help_region_can_clicked(candidate.row, candidate.col)) {
-        touched_cells.clear();
+    if (!is_inside(candidate) || !screen_.of_check_help_region_can_clicked(candidate.row, candidate.col)) {
+        gesture.touched_cells.clear();
         of_remove_touch_flash();
         return false;
     }
@@ -116,27 +115,25 @@ bool PanelGame::of_pick_candidate(const CellPos& candidate, bool& forced) {
     if (cell.is_basic_tool() && !has_activating_neighbour(candidate)) {
         forced = true;
     }
-    if (touched_cells.size() == 1) {
-        if (!are_neighbours(touched_cells.front(), candidate)) {
-            touched_cells.clear();
+    if (gesture.touched_cells.size() == 1) {
+        if (!are_neighbours(gesture.touched_cells.front(), candidate)) {
+            gesture.touched_cells.clear();
             return false;
         }
-        touched_cells.push_back(candidate);
+        gesture.touched_cells.push_back(candidate);
         return true;
     }
-    touched_cells.assign(1, candidate);
-    g->play_sound(kSwitchSound);
+    gesture.touched_cells.assign(1, candidate);
+    sounds_.play_sound(kSwitchSound);
     if (forced) {
-        touched_cells.push_back(candidate);
+        gesture.touched_cells.push_back(candidate);
     }
     return forced;
 }
 
 void PanelGame::of_touch_tool(const CellPos& touched, bool moved) {
     if (of_try_magic_on_cell(touched.row, touched.col, moved)) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_smiling();
-        }
+        scene_.of_play_girl_smiling();
     }
     of_remove_touch_flash();
 }
@@ -144,16 +141,16 @@ void PanelGame::of_touch_tool(const CellPos& touched, bool moved) {
 // The neighbour the finger went to: the cell under it when that is a neighbour, else the neighbour in the
 // drag's direction; a column move wins a tie. False when the finger stayed where it went down.
 bool PanelGame::of_pick_dragged(const CellPos& touched, const engine::Vec2& point, CellPos& candidate) const {
-    const CellPos& first = touched_cells.front();
+    const CellPos& first = gesture.touched_cells.front();
     if (are_neighbours(first, touched)) {
         candidate = touched;
         return true;
     }
-    if (point.distance(touch_start) < kDragDeadZone * cell_size.width) {
+    if (point.distance(gesture.touch_start) < kDragDeadZone * cell_size.width) {
         return false;
     }
-    const float dx = point.x - touch_start.x;
-    const float dy = point.y - touch_start.y;
+    const float dx = point.x - gesture.touch_start.x;
+    const float dy = point.y - gesture.touch_start.y;
     candidate = first;
     if (std::fabs(dx) >= std::fabs(dy)) {
         candidate.col += dx < 0 ? -1 : 1;
@@ -164,20 +161,20 @@ bool PanelGame::of_pick_dragged(const CellPos& touched, const engine::Vec2& poin
 }
 
 void PanelGame::of_refuse_touch(const CellPos& cell) {
-    for (engine::Sprite* layer : {lock_sprites[cell.row][cell.col], oil_sprites[cell.row][cell.col]}) {
+    for (engine::Sprite* layer : {nodes.lock_sprites[cell.row][cell.col], nodes.oil_sprites[cell.row][cell.col]}) {
         if (layer != nullptr) {
             layer->runAction(EffectManager::of_create_shake(0.2f, 2, 1));
         }
     }
-    if (SpriteSymbol* symbol = symbols[cell.row][cell.col]) {
+    if (SpriteSymbol* symbol = nodes.symbols[cell.row][cell.col]) {
         symbol->of_play_shake_small();
     }
-    g->play_sound(kNoSwapSound);
+    sounds_.play_sound(kNoSwapSound);
 }
 
 bool PanelGame::has_activating_neighbour(const CellPos& cell) const {
-    const MatchRule& rule = *g->screen->match_rule;
-    MatchRule::Grid colors = g->screen->of_get_color_matrix();
+    const MatchRule& rule = *screen_.match_rule;
+    MatchRule::Grid colors = screen_.of_get_color_matrix();
     const CellPos neighbours[] = {
         {cell.row, cell.col + 1}, {cell.row, cell.col - 1}, {cell.row + 1, cell.col}, {cell.row - 1, cell.col}};
     for (const CellPos& neighbour : neighbours) {
@@ -189,67 +186,61 @@ bool PanelGame::has_activating_neighbour(const CellPos& cell) const {
 }
 
 void PanelGame::of_resolve_pair(bool forced) {
-    const CellPos a = touched_cells.front();
-    const CellPos b = touched_cells.back();
-    const MatchRule& rule = *g->screen->match_rule;
-    const bool valid = touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
+    const CellPos a = gesture.touched_cells.front();
+    const CellPos b = gesture.touched_cells.back();
+    const MatchRule& rule = *screen_.match_rule;
+    const bool valid = gesture.touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
     if (!valid || (!forced && rule.of_exists_bar(a.row, a.col, b.row, b.col))) {
-        touched_cells.clear();
+        gesture.touched_cells.clear();
         return;
     }
     const int action = rule.of_get_action(a.row, a.col, b.row, b.col);
-    touched_cells.clear();
+    gesture.touched_cells.clear();
     if (action == SWAP_NONE) {
-        busy = true;
+        play.busy = true;
         effects->of_play_swap_back(a, b);
         run_later(kUnlockWait, [this] { do_unlock(); });
         return;
     }
     if (action >= SWAP_LINE_LINE) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_cheer();
-        }
+        scene_.of_play_girl_cheer();
     }
     of_play_move(a, b, action, forced);
 }
 
 void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, bool forced) {
-    LevelScreen& screen = *g->screen;
-    LevelTarget& target = *g->target;
-    busy = true;
-    turn_started = false;
-    roads_done = false;
-    winds_done = false;
-    bugs_climbed = false;
-    luck_drop_done = false;
-    gift_box_pending = false;
-    target.turn_cascades = 0;
-    moved_this_turn = 1;
-    ++moves_since_chocolate;
-    ++move_count;
+    play.busy = true;
+    turn.turn_started = false;
+    turn.roads_done = false;
+    turn.winds_done = false;
+    turn.bugs_climbed = false;
+    turn.luck_drop_done = false;
+    turn.gift_box_pending = false;
+    target_.turn_cascades = 0;
+    turn.moved_this_turn = 1;
+    ++turn.moves_since_chocolate;
+    ++turn.move_count;
     of_spend_move();
-    target.bonus_cascades = 0;
-    target.turn_rounds = 0;
-    target.turn_cleared = 0;
-    target.turn_score = 0;
-    screen.same_same_need->kind = NEED_NONE;
-    screen.same_same_need->board_targets.clear();
+    target_.bonus_cascades = 0;
+    target_.turn_rounds = 0;
+    target_.turn_cleared = 0;
+    target_.turn_score = 0;
+    screen_.same_same_need->kind = NEED_NONE;
+    screen_.same_same_need->board_targets.clear();
 
     if (!forced) {
         do_exchange(a, b, kExchangeTime);
     }
     const float wait = play_big_tool_effect(a, b, action);
-    screen.match_rule->do_clear(a, b, action);
-    target.of_cal_big(action);
-    if (PanelUp* up = panel_up()) {
-        up->of_play_target_collect(target.of_get_target_play_imgs_big(action), b.row, b.col, nullptr);
-    }
-    screen.of_set_lotus_open();
+    screen_.match_rule->do_clear(a, b, action);
+    target_.of_cal_big(action);
+    scene_.of_play_target_collect(target_.of_get_target_play_imgs_big(action), b.row, b.col, nullptr);
+    screen_.of_set_lotus_open();
     if (action == SWAP_SAME_BOMB) {
         of_init_symbol_single(a.row, a.col);
         of_init_symbol_single(b.row, b.col);
     }
-    for (ToolNeed& need : screen.tool_needs) {
+    for (ToolNeed& need : screen_.tool_needs) {
         const bool fish = need.kind >= kFirstFishKind && need.kind <= kLastFishKind;
         if (!fish || need.fish_targets.empty() || !need.fish_sprites.empty()) {
             continue;
@@ -263,38 +254,35 @@ void PanelGame::of_play_move(const CellPos& a, const CellPos& b, int action, boo
             }
         }
     }
-    screen.match_rule->of_clear_broken_winds();
+    screen_.match_rule->of_clear_broken_winds();
     of_reset_wind_all();
-    for (int& counter : screen.wind_counters) {
+    for (int& counter : screen_.wind_counters) {
         ++counter;
     }
-    screen.of_tick_cell_counters();
+    screen_.of_tick_cell_counters();
     of_hide_help();
     run_later(wait, [this, action] { do_clear(action); });
 }
 
 // An extra move is spent before the level's own; the last one plays the counter's closing timeline.
 void PanelGame::of_spend_move() {
-    if (g->extra_moves >= 1) {
-        --g->extra_moves;
-        PanelUp* up = panel_up();
-        engine::Node* added = up != nullptr ? PUI::of_find_by_name(up->root, "node_moves_left_added") : nullptr;
-        if (g->extra_moves == 0 && added != nullptr) {
+    if (counters_.extra_moves >= 1) {
+        --counters_.extra_moves;
+        engine::Node* added = PUI::of_find_by_name(scene_.of_panel_up_node(), "node_moves_left_added");
+        if (counters_.extra_moves == 0 && added != nullptr) {
             engine::Timeline* timeline = engine::LayoutLoader::createTimeline(kMovesAddedLayout);
             timeline->runOn(added);
             timeline->play(30, false);
         }
     } else {
-        --g->moves_left;
+        --counters_.moves_left;
     }
-    ++g->drop_step;
-    if (g->moves_left < 0) {
-        g->moves_left = 0;
+    ++counters_.drop_step;
+    if (counters_.moves_left < 0) {
+        counters_.moves_left = 0;
     }
-    if (g->moves_total >= 1 && g->moves_left <= kMovesWarning) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_moves_warning();
-        }
+    if (counters_.moves_total >= 1 && counters_.moves_left <= kMovesWarning) {
+        scene_.of_play_moves_warning();
     }
 }
 
@@ -302,14 +290,14 @@ float PanelGame::do_exchange(const CellPos& a, const CellPos& b, float duration)
     if (!is_inside(a) || !is_inside(b)) {
         return duration;
     }
-    SpriteSymbol* first = symbols[a.row][a.col];
-    SpriteSymbol* second = symbols[b.row][b.col];
+    SpriteSymbol* first = nodes.symbols[a.row][a.col];
+    SpriteSymbol* second = nodes.symbols[b.row][b.col];
     if (first == nullptr || second == nullptr) {
         return duration;
     }
     Cell::do_exchange(&cell_at(a.row, a.col), &cell_at(b.row, b.col));
-    symbols[a.row][a.col] = second;
-    symbols[b.row][b.col] = first;
+    nodes.symbols[a.row][a.col] = second;
+    nodes.symbols[b.row][b.col] = first;
     second->do_move(this, duration, of_cell_center(a.row, a.col));
     return first->do_move(this, duration, of_cell_center(b.row, b.col));
 }
@@ -320,9 +308,7 @@ float PanelGame::do_exchange(const CellPos& a, const CellPos& b) {
 
 float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int action) {
     if (action != SWAP_PLAIN) {
-        if (PanelUp* up = panel_up()) {
-            up->of_play_girl_clapping();
-        }
+        scene_.of_play_girl_clapping();
     }
     if (!is_inside(a) || !is_inside(b)) {
         return 0.3f;
@@ -332,7 +318,7 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     const float k = cell_scale.x;
     const auto hide_pair = [this, &a, &b] {
         for (const CellPos& cell : {a, b}) {
-            if (SpriteSymbol* symbol = symbols[cell.row][cell.col]) {
+            if (SpriteSymbol* symbol = nodes.symbols[cell.row][cell.col]) {
                 symbol->setVisible(false);
             }
         }
@@ -342,19 +328,19 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_SAME_SAME: {
         hide_pair();
         const engine::Vec2 middle = (of_cell_center(a.row, a.col) + at_b) * 0.5f;
-        PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
+        PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
                                          1.5f * k);
-        g->play_sound(kBombLineStartSound);
+        sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
     }
     case SWAP_BOMB_BOMB:
     case SWAP_LINE_BOMB: {
         hide_pair();
-        engine::Node* movie = PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_bomb_line" + axis, at_b.x,
+        engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_bomb_line" + axis, at_b.x,
                                                                at_b.y, 9, 1.5f * k);
         of_show_pair_pictures(movie, a, b, true);
         play_panel_shake(1.8f);
-        g->play_sound(kBombLineStartSound);
+        sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
     }
     case SWAP_LINE_LINE:
@@ -363,10 +349,10 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_FISH_FISH: {
         hide_pair();
         engine::Node* movie =
-            PUI::of_create_movie_by_csb_once(effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
+            PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
         of_show_pair_pictures(movie, a, b, false);
         play_panel_shake(0.8f);
-        g->play_sound(kToolToolSound);
+        sounds_.play_sound(kToolToolSound);
         return 0.8f;
     }
     default:
@@ -415,7 +401,7 @@ void PanelGame::of_show_pair_pictures(engine::Node* movie, const CellPos& a, con
 }
 
 void PanelGame::do_unlock() {
-    busy = false;
+    play.busy = false;
 }
 
 bool PanelGame::is_any_symbol_busy() const {
@@ -423,9 +409,9 @@ bool PanelGame::is_any_symbol_busy() const {
 }
 
 void PanelGame::of_remove_touch_flash() {
-    if (touch_flash != nullptr) {
-        touch_flash->removeFromParent();
-        touch_flash = nullptr;
+    if (gesture.touch_flash != nullptr) {
+        gesture.touch_flash->removeFromParent();
+        gesture.touch_flash = nullptr;
     }
 }
 
@@ -438,7 +424,7 @@ void PanelGame::of_reset_wind_all() {
 }
 
 void PanelGame::of_mark_symbols_round() {
-    for (const auto& row : symbols) {
+    for (const auto& row : nodes.symbols) {
         for (SpriteSymbol* symbol : row) {
             if (symbol != nullptr) {
                 symbol->push_ready = true;
@@ -451,14 +437,14 @@ void PanelGame::of_count_down_timer_bombs() {
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
             Cell& cell = cell_at(row, col);
-            const bool colour_piece = cell.symbol >= 0 && cell.symbol <= SYMBOL_RANDOM_B;
+            const bool colour_piece = Cell::is_color_kind(cell.symbol);
             if (cell.map == 1 && colour_piece && cell.tool == TOOL_TIMER_BOMB && !cell.timer_hold) {
                 cell.timer_count = std::max(cell.timer_count - 1, 0);
                 of_init_symbol_single(row, col);
             }
         }
     }
-    for (const auto& row : g->screen->cells) {
+    for (const auto& row : screen_.cells) {
         for (const auto& cell : row) {
             cell->timer_hold = false;
         }
@@ -467,7 +453,7 @@ void PanelGame::of_count_down_timer_bombs() {
 
 bool PanelGame::of_try_magic_on_cell(int row, int col, bool moved) {
     if (!is_inside(row, col) || cell_at(row, col).map != 1 ||
-        !g->screen->of_check_help_region_can_clicked(row, col) || g->items == nullptr) {
+        !screen_.of_check_help_region_can_clicked(row, col) || g->items == nullptr) {
         return false;
     }
     for (const auto& tool : g->items->tools) {

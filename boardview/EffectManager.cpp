@@ -5,7 +5,9 @@
 #include "board/ToolNeed.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/ArrowTo.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/BezierTo.h"
@@ -35,7 +37,6 @@
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
-#include "manager/TovelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +51,6 @@ constexpr const char* kParticleClear1 = "particle_clear/particle_zhangaiwu_01.pl
 constexpr const char* kParticleClear2 = "particle_clear/particle_zhangaiwu_02.plist";
 constexpr const char* kParticleLine = "particle_clear/particle_hengshuxiao_pub.plist";
 constexpr float kLineReach = 1580;
-
-float rand_fraction() {
-    return static_cast<float>(std::rand() % 10000) / 10000.0f;
-}
 
 // The colours with their own line and bomb movies; any other colour uses movie 0.
 int movie_color(int color) {
@@ -80,13 +77,15 @@ int shock_radius(int kind) {
     }
 }
 
-bool is_open_target(const LevelTarget* target, int kind) {
-    return target != nullptr && target->need[kind] >= 1 && target->done[kind] < target->need[kind];
+bool is_open_target(const LevelTarget& target, int kind) {
+    return target.need[kind] >= 1 && target.done[kind] < target.need[kind];
 }
 
 }  // namespace
 
-EffectManager::EffectManager(engine::Node* node, PanelGame* owner) : board_node(node), board(owner) {}
+EffectManager::EffectManager(engine::Node* node, PanelGame* owner, const LevelScreen& screen, const LevelTarget& target,
+                             SoundPlayer& sounds)
+    : board_node(node), board(owner), screen_(screen), target_(target), sounds_(sounds) {}
 
 Vec2 EffectManager::centre(int row, int col) const {
     return board->of_cell_center(row, col);
@@ -97,11 +96,11 @@ float EffectManager::board_scale() const {
 }
 
 engine::Sprite* EffectManager::symbol_at(int row, int col) const {
-    return board->is_inside(row, col) ? board->symbols[row][col] : nullptr;
+    return board->is_inside(row, col) ? board->nodes.symbols[row][col] : nullptr;
 }
 
 bool EffectManager::is_gathering(int row, int col) const {
-    const LevelScreen& screen = *g->screen;
+    const LevelScreen& screen = screen_;
     if (row < 0 || col < 0 || row >= static_cast<int>(screen.combine_sources.size()) ||
         col >= static_cast<int>(screen.combine_sources[row].size())) {
         return false;
@@ -111,7 +110,7 @@ bool EffectManager::is_gathering(int row, int col) const {
 }
 
 void EffectManager::play_sound(const std::string& name) {
-    g->play_sound(kSoundFolder + name);
+    sounds_.play_sound(kSoundFolder + name);
 }
 
 engine::Node* EffectManager::play_movie(engine::Node* parent, const std::string& file, const Vec2& point, int z_order,
@@ -139,7 +138,6 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
     const int row = cell.row;
     const int col = cell.col;
     const bool gathering = is_gathering(row, col);
-    const LevelTarget* target = g->target;
     if (!gathering && before.jelly > 0) {
         if (after.jelly >= 1 && after.jelly < before.jelly) {
             of_play_particle_other(row, col, "particle_jelly2.png", 1);
@@ -155,7 +153,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
         if (before.lock > 1) {
             of_play_particle_other(row, col, "particle_lock2.png", 1);
         }
-        if (after.lock == 0 && !is_open_target(target, TARGET_LOCK)) {
+        if (after.lock == 0 && !is_open_target(target_, TARGET_LOCK)) {
             of_play_particle_other(row, col, "particle_lock1.png", 1);
         }
         play_sound("sound_clear_lock.mp3");
@@ -168,7 +166,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
         if (before.oil > 1) {
             of_play_particle_other(row, col, "particle_oil2.png", 1);
         }
-        if (after.oil == 0 && !is_open_target(target, TARGET_OIL)) {
+        if (after.oil == 0 && !is_open_target(target_, TARGET_OIL)) {
             of_play_particle_other(row, col, "particle_oil1.png", 1);
         }
         play_sound("sound_clear_oil.mp3");
@@ -176,7 +174,7 @@ void EffectManager::of_play_effect_clearing_post(const CellPos& cell, const Cell
     play_cleared_piece(row, col, before, after);
     const bool by_big_blast = record.has_cause(CAUSE_BLOCK_BLAST) || record.has_cause(CAUSE_SAME_SAME);
     if (before.symbol == SYMBOL_HOLDER && before.tool == TOOL_SAME && after.symbol < 0 && !by_big_blast) {
-        engine::Node* movie = play_movie(board->effect_plate, "eff_same_exp.csb", centre(row, col), 99,
+        engine::Node* movie = play_movie(board->plates.effect_plate, "eff_same_exp.csb", centre(row, col), 99,
                                          1.5f * board_scale());
         movie->setName("csbnode_effect_same_exp_" + std::to_string(row) + "_" + std::to_string(col));
     }
@@ -224,16 +222,16 @@ void EffectManager::of_play_particle_other(int row, int col, const std::string& 
     }
     engine::ParticleSystem* system = engine::ParticleSystem::create(kind == 1 ? kParticleClear1 : kParticleClear2);
     // Large clears thin every burst by how many cells clear against the rows of the level.
-    const std::int64_t n = board->clearing_count;
+    const std::int64_t n = board->display.clearing_count;
     const std::int64_t r = board->of_row_count();
     const float divisor = n > 4 * r ? 2.2f : n > 3 * r ? 2.0f : n > 2 * r ? 1.5f : n > r ? 1.2f : 1.0f;
     int& total = system->settings().total_particles;
     total = static_cast<int>(static_cast<float>(total) / divisor);
     PUI::of_scale_particle(system, 3 * board_scale());
-    system->setTextureWithRect(board->particles_hetu->getTexture(), frame->getRect());
+    system->setTextureWithRect(board->plates.particles_hetu->getTexture(), frame->getRect());
     system->setPosition(centre(row, col));
     system->setAutoRemoveOnFinish(true);
-    board->particles_hetu->addChild(system);
+    board->plates.particles_hetu->addChild(system);
 }
 
 void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
@@ -245,7 +243,7 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
     burst->setPosition(centre(row, col));
     burst->setScale(1.8f * board_scale());
     burst->setOpacity(220);
-    burst->setRotation(static_cast<float>(std::rand() % 360));
+    burst->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     burst->setVisible(false);
     std::vector<std::string> frames;
     for (int i = 1; i <= 7; ++i) {
@@ -255,7 +253,7 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
         {engine::DelayTime::create(0.15f), engine::Show::create(),
          engine::Animate::create(engine::Animation::createWithSpriteFrameNames(frames, 0.04f)),
          engine::RemoveSelf::create()}));
-    board->layer_depth4->addChild(burst, 0);
+    board->plates.layer_depth4->addChild(burst, 0);
 }
 
 // --- Special-piece and tool effects.
@@ -291,7 +289,7 @@ void EffectManager::of_play_tool_needing(ToolNeed& need) {
     case NEED_SAME_BOMB:
     case NEED_SAME_FISH: {
         const std::string name = "csbnode_effect_same_exp_" + std::to_string(row) + "_" + std::to_string(col);
-        if (engine::Node* movie = board->effect_plate->getChildByName(name)) {
+        if (engine::Node* movie = board->plates.effect_plate->getChildByName(name)) {
             movie->stopAllActions();
             engine::Timeline* timeline = engine::LayoutLoader::createTimeline(std::string(kEffectFolder) +
                                                                               "eff_same_exp.csb");
@@ -301,10 +299,10 @@ void EffectManager::of_play_tool_needing(ToolNeed& need) {
         }
         const CellPos source = need.pos;
         const int kind = need.kind;
-        const float total = board->clear_wait;
+        const float total = board->display.clear_wait;
         for (const CellPos& target : need.same_targets) {
             // Random starts within 0.2 s, so that every beam ends together.
-            const float wait = rand_fraction() * 0.2f;
+            const float wait = DisplayRandom::of_fraction() * 0.2f;
             board_node->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(wait), engine::CallFunc::create([this, source, target, kind, total, wait] {
                      of_play_same_arrow(source, target, false, kind, total - wait);
@@ -347,16 +345,16 @@ void EffectManager::of_play_shock_around(int row, int col, int kind) {
     for (int i = row - radius; i <= row + radius; ++i) {
         for (int j = col - radius; j <= col + radius; ++j) {
             const bool corner = std::abs(i - row) == radius && std::abs(j - col) == radius;
-            if (corner || !board->is_inside(i, j) || board->symbols[i][j] == nullptr) {
+            if (corner || !board->is_inside(i, j) || board->nodes.symbols[i][j] == nullptr) {
                 continue;
             }
-            board->symbols[i][j]->of_play_phisical(i, j, row, col, radius);
+            board->nodes.symbols[i][j]->of_play_phisical(i, j, row, col, radius);
         }
     }
 }
 
 void EffectManager::of_play_movie_line(int row, int col, int direction, int color) {
-    engine::Node* movie = play_movie(board->effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
+    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
                                      centre(row, col), 9, board_scale());
     if (direction == 2) {
         movie->setRotation(90);
@@ -376,7 +374,7 @@ void EffectManager::of_play_movie_line_post(int row, int col, int direction, int
         sweep->setScale(board_scale());
         sweep->runAction(engine::Sequence::create({engine::MoveTo::create(0.6f, end), engine::DelayTime::create(2.0f),
                                                    engine::RemoveSelf::create()}));
-        board->effect_plate->addChild(sweep, 1);
+        board->plates.effect_plate->addChild(sweep, 1);
     }
 }
 
@@ -394,25 +392,25 @@ void EffectManager::of_play_movie_line_three(ToolNeed need) {
 }
 
 void EffectManager::of_play_movie_bomb(int row, int col, int color) {
-    engine::Node* movie = play_movie(board->effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
+    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
                                      centre(row, col), 9, 1.2f * board_scale());
     if (engine::Node* smoke = PUI::of_find_by_name(movie, "node_effect_smoke_light")) {
-        smoke->setRotation(static_cast<float>(std::rand() % 360));
+        smoke->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     }
 }
 
 void EffectManager::of_play_movie_bomb_little(int row, int col, int /*unused*/) {
-    play_movie(board->layer_depth4, "eff_fish_bomb.csb", centre(row, col), 9, board_scale());
+    play_movie(board->plates.layer_depth4, "eff_fish_bomb.csb", centre(row, col), 9, board_scale());
 }
 
 void EffectManager::of_play_movie_bomb_big(int row, int col, int /*unused*/) {
-    play_movie(board->layer_depth4, "eff_bomb_big.csb", centre(row, col), 9, 0.3f);
+    play_movie(board->plates.layer_depth4, "eff_bomb_big.csb", centre(row, col), 9, 0.3f);
     board->of_play_sound_post(0.1f, std::string(kSoundFolder) + "word/word_cool.mp3");
 }
 
 void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, bool unused, int kind, float duration) {
-    if (!board->is_inside(to.row, to.col) || board->symbols[to.row][to.col] == nullptr ||
-        g->screen->cell_at(to.row, to.col).symbol > 5) {
+    if (!board->is_inside(to.row, to.col) || board->nodes.symbols[to.row][to.col] == nullptr ||
+        screen_.cell_at(to.row, to.col).symbol > 5) {
         return;
     }
     const Vec2 start = centre(from.row, from.col);
@@ -435,13 +433,13 @@ void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, b
     beam->setPosition(start);
     beam->setRotation(-angle * 57.29578f);
     beam->setScale(pieces > 0 ? length / (128.0f * static_cast<float>(pieces)) : board_scale());
-    board->effect_plate->addChild(beam, 0);
+    board->plates.effect_plate->addChild(beam, 0);
     engine::Node* fly = PUI::of_create_movie_by_csb_once(beam, std::string(kEffectFolder) + "eff_same_fly.csb",
                                                          128.0f * static_cast<float>(pieces), 0, 1, 1);
     fly->setScale(1, 0.7f);
 
     beam->setVisible(false);
-    ++board->effects_in_flight;
+    ++board->fall.effects_in_flight;
     PanelGame* owner = board;
     beam->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.01f), engine::Show::create(), engine::DelayTime::create(0.1f),
@@ -454,15 +452,15 @@ void EffectManager::of_play_same_arrow(const CellPos& from, const CellPos& to, b
 
 void EffectManager::of_play_same_arrow_end(const CellPos& /*from*/, const CellPos& to, bool /*unused*/, int kind,
                                            float duration) {
-    if (!board->is_inside(to.row, to.col) || g->screen->cell_at(to.row, to.col).symbol > 5) {
+    if (!board->is_inside(to.row, to.col) || screen_.cell_at(to.row, to.col).symbol > 5) {
         return;
     }
     duration = std::max(duration, 1.2f);
-    play_movie(board->effect_plate, "eff_same_exp_end.csb", centre(to.row, to.col), 9, 0.8f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_same_exp_end.csb", centre(to.row, to.col), 9, 0.8f * board_scale());
     if (kind == NEED_SAME_LINE || kind == NEED_SAME_BOMB || kind == NEED_SAME_FISH) {
         board->of_init_symbol_single(to.row, to.col);
     }
-    if (SpriteSymbol* symbol = board->symbols[to.row][to.col]) {
+    if (SpriteSymbol* symbol = board->nodes.symbols[to.row][to.col]) {
         symbol->of_play_shake(duration - 0.1f);
     }
 }
@@ -479,7 +477,7 @@ void EffectManager::of_create_fish_active(ToolNeed& need) {
         engine::Sprite* fish = engine::Sprite::createWithSpriteFrameName(picture);
         fish->setPosition(centre(need.pos.row, need.pos.col));
         fish->setScale(board_scale(), board_scale());
-        board->effect_plate->addChild(fish, 999);
+        board->plates.effect_plate->addChild(fish, 999);
         fish->runAction(of_create_fish_fly(need.carry_color));
         need.fish_sprites.push_back(fish);
     }
@@ -502,7 +500,7 @@ void EffectManager::of_play_fish_missiles(ToolNeed& need) {
             continue;
         }
         ++fish_in_flight;
-        ++board->effects_in_flight;
+        ++board->fall.effects_in_flight;
         const Vec2 p = fish->getPosition();
         const Vec2 q = centre(need.fish_targets[i].row, need.fish_targets[i].col);
         const float duration = std::clamp(q.distance(p) * 1.5f / 480.0f, 0.7f, 0.9f);
@@ -526,7 +524,7 @@ engine::Sprite* EffectManager::of_create_wheel(const CellPos& cell) {
     wheel->setPosition(centre(cell.row, cell.col));
     wheel->setScale(board_scale());
     wheel->runAction(engine::RepeatForever::create(engine::RotateBy::create(2, 360)));
-    board->effect_plate->addChild(wheel);
+    board->plates.effect_plate->addChild(wheel);
     return wheel;
 }
 
@@ -537,7 +535,7 @@ engine::Sequence* EffectManager::of_create_shake(float duration, float amplitude
     const float quarter = duration / static_cast<float>(rounds) / 4;
     std::vector<engine::FiniteTimeAction*> moves;
     for (int i = 0; i < rounds; ++i) {
-        const float a = amplitude * (0.5f + rand_fraction());
+        const float a = amplitude * (0.5f + DisplayRandom::of_fraction());
         for (const Vec2& offset : {Vec2(a, -a), Vec2(-a, a), Vec2(-a, -a), Vec2(a, a)}) {
             moves.push_back(engine::MoveBy::create(quarter, offset));
         }
@@ -545,11 +543,11 @@ engine::Sequence* EffectManager::of_create_shake(float duration, float amplitude
     return engine::Sequence::create(moves);
 }
 
-engine::Sequence* EffectManager::create_throw(const Vec2& point) {
-    const int columns = g->screen != nullptr ? std::max(g->screen->column_count, 1) : 1;
+engine::Sequence* EffectManager::create_throw(const Vec2& point) const {
+    const int columns = std::max(screen_.column_count, 1);
     const float u = 480.0f / static_cast<float>(columns);
-    const float x = std::rand() % 2 == 0 ? point.x + 4 * u : point.x - 4 * u;
-    const float y = point.y + u * (rand_fraction() - 6);
+    const float x = DisplayRandom::of_below(2) == 0 ? point.x + 4 * u : point.x - 4 * u;
+    const float y = point.y + u * (DisplayRandom::of_fraction() - 6);
     return engine::Sequence::create(
         {engine::Spawn::create({engine::JumpTo::create(0.8f, Vec2(x, y), 3 * u, 1), engine::RotateBy::create(0.8f, 720)}),
          engine::RemoveSelf::create()});
@@ -565,17 +563,17 @@ void EffectManager::of_play_coin_add_one(engine::Node* parent, const Vec2& start
     coin->setPosition(start);
     coin->setScale(0.5f);
     parent->addChild(coin, 999);
-    const int first_frame = std::rand() % 10;
+    const int first_frame = DisplayRandom::of_below(10);
     std::vector<std::string> frames;
     for (int i = 0; i < 10; ++i) {
         frames.push_back("effect_coin_turn" + std::to_string((first_frame + i) % 10) + ".png");
     }
 
-    const float r1 = rand_fraction();
-    const float r2 = rand_fraction();
-    const float r3 = rand_fraction();
-    const float r4 = rand_fraction();
-    const float r5 = rand_fraction();
+    const float r1 = DisplayRandom::of_fraction();
+    const float r2 = DisplayRandom::of_fraction();
+    const float r3 = DisplayRandom::of_fraction();
+    const float r4 = DisplayRandom::of_fraction();
+    const float r5 = DisplayRandom::of_fraction();
     const float side = (r1 < 0.5f ? 1.0f : -1.0f) * (60 + 80 * r2);
     const float distance = start.distance(end);
     engine::BezierConfig curve;
@@ -638,25 +636,25 @@ void EffectManager::of_play_coin_jump(int kind, int row, int col, int count) {
     for (int i = 0; i < std::min(count, 10); ++i) {
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName(picture);
         coin->setPosition(point);
-        const Vec2 landing(point.x + (rand_fraction() - 0.5f) * 128, point.y + 30);
+        const Vec2 landing(point.x + (DisplayRandom::of_fraction() - 0.5f) * 128, point.y + 30);
         coin->runAction(
             engine::Sequence::create({engine::JumpTo::create(0.5f, landing, 80, 1), engine::RemoveSelf::create()}));
-        board->effect_plate->addChild(coin);
+        board->plates.effect_plate->addChild(coin);
     }
     play_sound("sound_coin.mp3");
 }
 
 void EffectManager::of_play_movie_tool_create(int row, int col) {
-    SpriteSymbol* symbol = board->is_inside(row, col) ? board->symbols[row][col] : nullptr;
+    SpriteSymbol* symbol = board->is_inside(row, col) ? board->nodes.symbols[row][col] : nullptr;
     if (symbol == nullptr) {
         return;
     }
     symbol->of_play_wobble();
-    play_movie(board->effect_plate, "eff_hecheng.csb", centre(row, col), 9, 1.5f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_hecheng.csb", centre(row, col), 9, 1.5f * board_scale());
 }
 
 void EffectManager::of_play_movie_tool_create_do(float x, float y, int /*unused*/) {
-    play_movie(board->effect_plate, "eff_hecheng.csb", Vec2(x, y), 9, 1.5f * board_scale());
+    play_movie(board->plates.effect_plate, "eff_hecheng.csb", Vec2(x, y), 9, 1.5f * board_scale());
 }
 
 void EffectManager::of_play_power_collect(float x, float y) {
@@ -664,7 +662,7 @@ void EffectManager::of_play_power_collect(float x, float y) {
         engine::ParticleSystem* system = engine::ParticleSystem::create(file);
         system->setPosition(x, y);
         system->setAutoRemoveOnFinish(true);
-        board->effect_plate->addChild(system);
+        board->plates.effect_plate->addChild(system);
     }
     for (int i = 0; i < 8; ++i) {
         board_node->runAction(engine::Sequence::create(
@@ -680,10 +678,10 @@ void EffectManager::of_play_power_collect(int row, int col) {
 }
 
 void EffectManager::of_play_movie_bomb_full_screen(float x, float y) {
-    play_movie(board->layer_depth4, "eff_bomb_big.csb", Vec2(x, y), 9, 0.5f);
+    play_movie(board->plates.layer_depth4, "eff_bomb_big.csb", Vec2(x, y), 9, 0.5f);
     play_sound("sound_tool_samesame.mp3");
     // The board takes the blast as its shake.
-    board->last_shake_time = engine::Clock::now();
+    board->display.last_shake_time = engine::Clock::now();
 }
 
 void EffectManager::of_play_movie_juneng_create(int row, int col) {
@@ -702,22 +700,22 @@ void EffectManager::of_play_movie_bomb_timer_exp(int row, int col) {
         if (symbol == nullptr) {
             return;
         }
-        point = board->effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->timer_bomb_number_pos));
+        point = board->plates.effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->display.timer_bomb_number_pos));
     }
     engine::Sprite* blink = engine::Sprite::createWithSpriteFrameName("effect_bomb_timer_exp.png");
     blink->setPosition(point);
     blink->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::ScaleTo::create(0.1f, 3), engine::ScaleTo::create(0, 1)})));
     blink->runAction(engine::Sequence::create({engine::DelayTime::create(3), engine::RemoveSelf::create()}));
-    board->effect_plate->addChild(blink);
+    board->plates.effect_plate->addChild(blink);
 }
 
 void EffectManager::of_play_swap_back(const CellPos& a, const CellPos& b) {
     if (!board->is_inside(a.row, a.col) || !board->is_inside(b.row, b.col)) {
         return;
     }
-    SpriteSymbol* first = board->symbols[a.row][a.col];
-    SpriteSymbol* second = board->symbols[b.row][b.col];
+    SpriteSymbol* first = board->nodes.symbols[a.row][a.col];
+    SpriteSymbol* second = board->nodes.symbols[b.row][b.col];
     if (first == nullptr || second == nullptr || first->falling || second->falling) {
         return;
     }
@@ -733,14 +731,14 @@ void EffectManager::of_play_cell_light(int row, int col) {
     light->setPosition(centre(row, col));
     light->setScale(board_scale());
     light->runAction(engine::Sequence::create({engine::FadeTo::create(0.5f, 0), engine::RemoveSelf::create()}));
-    board->board_back->addChild(light, 99);
+    board->plates.board_back->addChild(light, 99);
 }
 
 engine::Node* EffectManager::of_create_symbol_flash(int row, int col) {
-    if (!board->is_inside(row, col) || !g->screen->cell_at(row, col).can_move()) {
+    if (!board->is_inside(row, col) || !screen_.cell_at(row, col).can_move()) {
         return nullptr;
     }
-    SpriteSymbol* symbol = board->symbols[row][col];
+    SpriteSymbol* symbol = board->nodes.symbols[row][col];
     if (symbol == nullptr) {
         return nullptr;
     }
@@ -751,7 +749,7 @@ engine::Node* EffectManager::of_create_symbol_flash(int row, int col) {
     flash->setContentSize(symbol->getContentSize());
     flash->setPosition(symbol->getPosition());
     flash->addChild(engine::Sprite::create("pic/pub/white_256.png"), 1);
-    board->effect_plate->addChild(flash, 0);
+    board->plates.effect_plate->addChild(flash, 0);
     return flash;
 }
 
@@ -761,7 +759,7 @@ void EffectManager::of_play_throw_picture(const std::string& frame_name, int row
     picture->setPosition(point);
     picture->setScale(board_scale());
     picture->runAction(create_throw(point));
-    board->effect_plate->addChild(picture);
+    board->plates.effect_plate->addChild(picture);
 }
 
 void EffectManager::of_play_score(const CellPos& /*cell*/, std::int64_t /*points*/, int /*kind*/) {}

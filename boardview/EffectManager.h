@@ -10,7 +10,10 @@
 #include <string>
 
 class Cell;
+class LevelScreen;
+class LevelTarget;
 class PanelGame;
+class SoundPlayer;
 class ToolNeed;
 struct ClearRecord;
 
@@ -30,8 +33,10 @@ public:
     // A same-colour beam stays this long after it reached its target; the board waits for it.
     static constexpr float kBeamTail = 1.5f;
 
-    // The board node runs the delayed calls; the board gives the geometry, the plates and the counters.
-    EffectManager(engine::Node* board_node, PanelGame* board);
+    // The board node runs the delayed calls; the board gives the geometry, the plates and the counters. The
+    // level model and targets are read, never changed.
+    EffectManager(engine::Node* board_node, PanelGame* board, const LevelScreen& screen, const LevelTarget& target,
+                  SoundPlayer& sounds);
 
     // --- Clearing effects.
 
@@ -77,7 +82,7 @@ public:
     // count rounds of four moves that end where they began.
     static engine::Sequence* of_create_shake(float duration, float amplitude, int count);
     // A throw off the board from the point, ending in the node's removal.
-    static engine::Sequence* create_throw(const engine::Vec2& point);
+    engine::Sequence* create_throw(const engine::Vec2& point) const;
     // One coin flying from start to end in the parent, running on_arrival when it lands.
     static void of_play_coin_add_one(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& end,
                                      engine::FiniteTimeAction* on_arrival, bool fancy,
@@ -104,12 +109,16 @@ public:
     std::int64_t fish_in_flight = 0;     // fish missiles still flying
 
 private:
+    const LevelScreen& screen_;
+    const LevelTarget& target_;
+    SoundPlayer& sounds_;
+
     engine::Vec2 centre(int row, int col) const;
     float board_scale() const;
     // The cell's piece sprite, or null (also off the board).
     engine::Sprite* symbol_at(int row, int col) const;
     bool is_gathering(int row, int col) const;
-    static void play_sound(const std::string& name);
+    void play_sound(const std::string& name);
     // A layout movie of the effect folder played once at a point of the parent.
     static engine::Node* play_movie(engine::Node* parent, const std::string& file, const engine::Vec2& point,
                                     int z_order, float scale);

@@ -6,6 +6,9 @@
 
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "common/SoundPlayer.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
 #include "engine/BitmapLabel.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
@@ -18,8 +21,6 @@
 #include "engine/RemoveSelf.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Show.h"
@@ -51,10 +52,6 @@ std::string numbered(const std::string& stem, int number) {
     return stem + std::to_string(number) + ".png";
 }
 
-bool is_color(int kind) {
-    return kind >= 0 && kind <= 7;
-}
-
 // The shared skeleton of the slot, read from its file when the home screen has not filled the slot yet.
 engine::Sprite* add_frame_sprite(engine::Node* parent, const std::string& frame, const Vec2& position, int z_order,
                                  float scale = 1) {
@@ -81,10 +78,10 @@ void PanelGame::of_init_symbol_single(int row, int col) {
     if (!is_inside(row, col) || cell_at(row, col).map != 1) {
         return;
     }
-    if (symbol_remove_delay < 0) {
-        symbol_remove_delay = 0;
+    if (display.symbol_remove_delay < 0) {
+        display.symbol_remove_delay = 0;
     }
-    const float delay = symbol_remove_delay;
+    const float delay = display.symbol_remove_delay;
     const Cell& cell = cell_at(row, col);
     of_refresh_jelly(row, col, cell, delay);
     of_refresh_jellybear(row, col, cell);
@@ -92,29 +89,29 @@ void PanelGame::of_init_symbol_single(int row, int col) {
     if (cell.symbol >= 0) {
         of_create_symbol(row, col, cell, delay, grow_in);
     }
-    of_refresh_layer_sprite(oil_sprites, row, col, cell.oil, "oil", 3, 2, delay);
-    of_refresh_layer_sprite(lock_sprites, row, col, cell.lock, "lock", 4, 3, delay);
+    of_refresh_layer_sprite(nodes.oil_sprites, row, col, cell.oil, "oil", 3, 2, delay);
+    of_refresh_layer_sprite(nodes.lock_sprites, row, col, cell.lock, "lock", 4, 3, delay);
     of_reset_wind_single(row, col);
     of_covering_ui_refresh(row, col, false);
     of_bigstone_ui_refresh(row, col, false);
 }
 
 void PanelGame::of_refresh_jelly(int row, int col, const Cell& cell, float delay) {
-    if (engine::Sprite* old = jelly_sprites[row][col]) {
+    if (engine::Sprite* old = nodes.jelly_sprites[row][col]) {
         old->setLocalZOrder(1);
         old->runAction(delayed_removal(delay + 0.1f));
-        jelly_sprites[row][col] = nullptr;
+        nodes.jelly_sprites[row][col] = nullptr;
     }
     if (cell.jelly >= 1) {
-        jelly_sprites[row][col] =
-            add_frame_sprite(layer_depth2, numbered("jelly", cell.jelly), of_cell_center(row, col), 0, cell_scale.x);
+        nodes.jelly_sprites[row][col] =
+            add_frame_sprite(plates.layer_depth2, numbered("jelly", cell.jelly), of_cell_center(row, col), 0, cell_scale.x);
     }
 }
 
 void PanelGame::of_refresh_jellybear(int row, int col, const Cell& cell) {
-    if (engine::Sprite* old = jellybear_sprites[row][col]) {
+    if (engine::Sprite* old = nodes.jellybear_sprites[row][col]) {
         old->runAction(delayed_removal(0.3f));
-        jellybear_sprites[row][col] = nullptr;
+        nodes.jellybear_sprites[row][col] = nullptr;
     }
     if (cell.bear_anchor != 1) {
         return;
@@ -125,7 +122,7 @@ void PanelGame::of_refresh_jellybear(int row, int col, const Cell& cell) {
     const float width = s * w;
     const float height = s * h;
     engine::Sprite* frame = add_frame_sprite(
-        layer_depth2, "jellybear_frame.png",
+        plates.layer_depth2, "jellybear_frame.png",
         Vec2(s * (static_cast<float>(col) + w / 2), s * (static_cast<float>(row) + h / 2)), -1);
     const engine::Size size = frame->getContentSize();
     if (size.width > 0 && size.height > 0) {
@@ -143,21 +140,21 @@ void PanelGame::of_refresh_jellybear(int row, int col, const Cell& cell) {
     } else {
         frame->setName("name_sp_bear_shu");
     }
-    jellybear_sprites[row][col] = frame;
+    nodes.jellybear_sprites[row][col] = frame;
 }
 
 bool PanelGame::of_retire_symbol(int row, int col, const Cell& cell, float delay) {
-    if (engine::Sprite* extra = symbol_extra_sprites[row][col]) {
+    if (engine::Sprite* extra = nodes.symbol_extra_sprites[row][col]) {
         extra->removeFromParent();
-        symbol_extra_sprites[row][col] = nullptr;
+        nodes.symbol_extra_sprites[row][col] = nullptr;
     }
-    SpriteSymbol* old = symbols[row][col];
+    SpriteSymbol* old = nodes.symbols[row][col];
     if (old == nullptr) {
         return false;
     }
-    symbols[row][col] = nullptr;
+    nodes.symbols[row][col] = nullptr;
     const float k = cell_scale.x;
-    if (cell.symbol >= 0 && cell.color2 >= 0 && color_swapping) {
+    if (cell.symbol >= 0 && cell.color2 >= 0 && display.color_swapping) {
         old->runAction(engine::Sequence::create(
             {engine::DelayTime::create(0.2f), engine::ScaleTo::create(0.2f, 0), engine::RemoveSelf::create()}));
         return true;
@@ -171,19 +168,17 @@ bool PanelGame::of_retire_symbol(int row, int col, const Cell& cell, float delay
         }
         return false;
     }
-    const LevelTarget* target = g->target;
     // The top display flies its own copy of a piece a target still needs.
-    if (target != nullptr && is_color(static_cast<int>(old->kind))) {
+    if (Cell::is_color_kind(static_cast<int>(old->kind))) {
         const int kind = TARGET_COLOR_0 + static_cast<int>(old->kind);
-        if (target->need[kind] > 0 && target->done[kind] < target->need[kind]) {
+        if (target_.need[kind] > 0 && target_.done[kind] < target_.need[kind]) {
             old->removeFromParent();
             return false;
         }
     }
-    const LevelScreen& screen = *g->screen;
-    if (row < static_cast<int>(screen.combine_sources.size()) &&
-        col < static_cast<int>(screen.combine_sources[row].size())) {
-        const CellPos gather = screen.combine_sources[row][col];
+    if (row < static_cast<int>(screen_.combine_sources.size()) &&
+        col < static_cast<int>(screen_.combine_sources[row].size())) {
+        const CellPos gather = screen_.combine_sources[row][col];
         if (is_inside(gather.row, gather.col)) {
             old->runAction(engine::Sequence::create(
                 {engine::EaseAction::create(engine::MoveTo::create(0.1f, of_cell_center(gather.row, gather.col)),
@@ -234,15 +229,15 @@ void PanelGame::of_create_symbol(int row, int col, const Cell& cell, float delay
     symbol->kind = cell.symbol;
     symbol->sub_kind = cell.stone_type;
     symbol->special = cell.tool;
-    symbol->play_sound = [](const std::string& file) { g->play_sound(file); };
+    symbol->play_sound = [sounds = &sounds_](const std::string& file) { sounds->play_sound(file); };
     symbol->setPosition(of_cell_center(row, col));
     symbol->setScale(cell_scale.x);
     if (cell.symbol == SYMBOL_STONE) {
-        layer_depth4->addChild(symbol, -1);
+        plates.layer_depth4->addChild(symbol, -1);
     } else {
-        piece_layer->addChild(symbol, 1);
+        plates.piece_layer->addChild(symbol, 1);
     }
-    symbols[row][col] = symbol;
+    nodes.symbols[row][col] = symbol;
     if (cell.symbol == SYMBOL_STONE) {
         of_stone_ui_refresh(row, col, cell, symbol);
     }
@@ -257,7 +252,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
     const engine::Size size = symbol->getContentSize();
     const Vec2 middle(size.width / 2, size.height / 2);
     const std::string tool_name = cell.of_get_tool_name();
-    const bool colour_piece = is_color(cell.symbol);
+    const bool colour_piece = Cell::is_color_kind(cell.symbol);
     if (!tool_name.empty()) {
         engine::SkeletonAnimation* spine = engine::SkeletonAnimation::createWithData(
             TovelManager::RoleSkeletons::of_load(g->role_skeletons.symbol, "spine/spine_symbol.json"));
@@ -288,7 +283,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
         add_frame_sprite(symbol, cell.tool == TOOL_ADD_SECONDS ? "add5seconds.png" : "add5moves.png", Vec2(80, 80), 1);
     }
     if (colour_piece && cell.tool == TOOL_TIMER_BOMB && cell.timer_count >= 0) {
-        add_frame_sprite(symbol, numbered("num", cell.timer_count), timer_bomb_number_pos, 1);
+        add_frame_sprite(symbol, numbered("num", cell.timer_count), display.timer_bomb_number_pos, 1);
     }
     if (g->use_line_movie && colour_piece && (cell.tool == TOOL_ROW || cell.tool == TOOL_COL)) {
         engine::Sprite* line = add_frame_sprite(symbol, "symbol_line0.png", middle, 2);
@@ -305,7 +300,7 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
     if (cell.collect_type >= 1) {
         add_frame_sprite(symbol, numbered("target_collect", cell.collect_type), middle + Vec2(32, 32), 1000, 0.5f);
     }
-    if (is_color(cell.color2) && colour_piece) {
+    if (Cell::is_color_kind(cell.color2) && colour_piece) {
         add_frame_sprite(symbol, "change.png", kPictureCentre, 4);
         if (grow_in) {
             symbol->setScale(0);
@@ -346,17 +341,17 @@ void PanelGame::of_refresh_layer_sprite(Matrix<engine::Sprite*>& matrix, int row
     }
     if (level >= 1) {
         engine::Sprite* sprite =
-            add_frame_sprite(piece_layer, numbered(stem, level), of_cell_center(row, col), new_z, cell_scale.x);
+            add_frame_sprite(plates.piece_layer, numbered(stem, level), of_cell_center(row, col), new_z, cell_scale.x);
         appear_after(sprite, delay);
         matrix[row][col] = sprite;
     }
 }
 
 void PanelGame::of_report_symbol_error() {
-    if (symbol_error_reported) {
+    if (display.symbol_error_reported) {
         return;
     }
-    symbol_error_reported = true;
+    display.symbol_error_reported = true;
     if (g->track != nullptr) {
         g->track->of_track_error_event("of_init_symbol_single error_level:" + std::to_string(g->level));
     }
@@ -389,7 +384,7 @@ void PanelGame::of_stone_ui_cakebomb(int row, int col, const Cell& cell, SpriteS
         const int anchor_col = part == 2 || part == 3 ? col - 1 : col;
         if (is_inside(anchor_row, anchor_col)) {
             of_stone_ui_refresh(anchor_row, anchor_col, cell_at(anchor_row, anchor_col),
-                                symbols[anchor_row][anchor_col]);
+                                nodes.symbols[anchor_row][anchor_col]);
         }
         return;
     }
@@ -456,7 +451,7 @@ void PanelGame::of_stone_ui_charge(const Cell& cell, SpriteSymbol* symbol) {
         circle->setPosition(0, 0);
         circle->setScale(1.6f);
         circle->setName("bar_charge_circle_gaming");
-        const int need = g->screen->charge_screen_tool_need;
+        const int need = screen_.charge_screen_tool_need;
         const float filled = need < 1 ? 100.0f
                                       : static_cast<float>(need - std::max(cell.hp - 1, 0)) * 100.0f /
                                             static_cast<float>(need);
@@ -478,7 +473,7 @@ void PanelGame::of_reset_wind_single(int row, int col) {
     if (!is_inside(row, col)) {
         return;
     }
-    for (Matrix<engine::Sprite*>* matrix : {&wind_sprites, &wind_move_sprites}) {
+    for (Matrix<engine::Sprite*>* matrix : {&nodes.wind_sprites, &nodes.wind_move_sprites}) {
         if (engine::Sprite* old = (*matrix)[row][col]) {
             old->removeFromParent();
             (*matrix)[row][col] = nullptr;
@@ -486,13 +481,13 @@ void PanelGame::of_reset_wind_single(int row, int col) {
     }
     const Cell& cell = cell_at(row, col);
     if (cell.wind >= WIND_BROKEN) {
-        wind_sprites[row][col] =
-            add_frame_sprite(piece_layer, "wind_broken.png", of_cell_center(row, col), 4, cell_scale.x);
+        nodes.wind_sprites[row][col] =
+            add_frame_sprite(plates.piece_layer, "wind_broken.png", of_cell_center(row, col), 4, cell_scale.x);
     }
     if (cell.wind == WIND_SPINNING) {
-        engine::Sprite* blades = add_frame_sprite(piece_layer, "wind.png", of_cell_center(row, col), 5, cell_scale.x);
+        engine::Sprite* blades = add_frame_sprite(plates.piece_layer, "wind.png", of_cell_center(row, col), 5, cell_scale.x);
         blades->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
-        wind_move_sprites[row][col] = blades;
+        nodes.wind_move_sprites[row][col] = blades;
     }
 }
 
@@ -505,12 +500,12 @@ void PanelGame::of_covering_ui_refresh(int row, int col, bool step) {
         return;
     }
     const float s = cell_size.width;
-    engine::Node* node = covering_nodes[row][col];
+    engine::Node* node = nodes.covering_nodes[row][col];
     if (node == nullptr) {
         node = engine::LayoutLoader::createNode(kCoveringLayout);
         node->setPosition(static_cast<float>(col) * s, static_cast<float>(row) * s);
-        effect_plate->addChild(node, -1);
-        covering_nodes[row][col] = node;
+        plates.effect_plate->addChild(node, -1);
+        nodes.covering_nodes[row][col] = node;
         const float width = static_cast<float>(cell.covering_cols) * s;
         const float height = static_cast<float>(cell.covering_rows) * s;
         if (engine::Node* frame = PUI::of_find_by_name(node, "sp_convering_frame")) {
@@ -552,14 +547,14 @@ void PanelGame::of_bigstone_ui_refresh(int row, int col, bool /*unused*/) {
         cell.bigstone_anchor != 1) {
         return;
     }
-    engine::Node* node = bigstone_nodes[row][col];
+    engine::Node* node = nodes.bigstone_nodes[row][col];
     if (node == nullptr) {
         node = engine::LayoutLoader::createNode(std::string(kSymbolFolder) + "bigstone/node_bigstone" +
                                                 std::to_string(cell.bigstone) + ".csb");
         node->setScale(cell_scale.x);
         node->setPosition(static_cast<float>(col) * cell_size.width, static_cast<float>(row) * cell_size.height);
-        piece_layer->addChild(node);
-        bigstone_nodes[row][col] = node;
+        plates.piece_layer->addChild(node);
+        nodes.bigstone_nodes[row][col] = node;
     }
     for (int i = 0; i < 16; ++i) {
         PUI::of_node_set_visible(PUI::of_find_by_name(node, "sp_collect" + std::to_string(i)), i < cell.bigstone_hp);
@@ -569,8 +564,8 @@ void PanelGame::of_bigstone_ui_refresh(int row, int col, bool /*unused*/) {
 // --- Terrain, footcloth and the tutorial overlay.
 
 void PanelGame::of_create_map() {
-    map_scale = cell_scale;
-    map_cell_size = cell_size;
+    terrain_.map_scale = cell_scale;
+    terrain_.map_cell_size = cell_size;
     // Neighbouring tiles meet without seams.
     if (const engine::SpriteFrame* tile = engine::SpriteFrameCache::instance().getSpriteFrameByName("map_cell_1.png")) {
         if (engine::Texture2D* texture = tile->getTexture()) {
@@ -581,53 +576,52 @@ void PanelGame::of_create_map() {
         for (int col = 0; col < of_column_count(); ++col) {
             const Cell& cell = cell_at(row, col);
             if (cell.map >= 1) {
-                const float x = (static_cast<float>(col) + 0.5f) * map_cell_size.width;
-                const float y = (static_cast<float>(row) + 0.5f) * map_cell_size.height;
+                const float x = (static_cast<float>(col) + 0.5f) * terrain_.map_cell_size.width;
+                const float y = (static_cast<float>(row) + 0.5f) * terrain_.map_cell_size.height;
                 of_create_map_cell(row, col, x, y, cell);
             }
         }
     }
-    map_built = true;
+    terrain_.map_built = true;
 }
 
 void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Cell& cell) {
     engine::Sprite* tile = of_create_map_sprite(row % 2 == col % 2 ? "map_cell_2.png" : "map_cell_1.png");
     tile->setPosition(x, y);
-    const LevelTarget* target = g->target;
-    const bool needs_goods = target != nullptr && (target->need[TARGET_GOODS_12] >= 1 || target->need[TARGET_GOODS_13] >= 1);
+    const bool needs_goods = target_.need[TARGET_GOODS_12] >= 1 || target_.need[TARGET_GOODS_13] >= 1;
     if (!needs_goods || !cell.exit || cell.map != 1) {
         return;
     }
     // Bobs and pulses just below the cell's bottom edge.
     engine::Sprite* exit = engine::Sprite::createWithSpriteFrameName("map_exit.png");
-    exit->setPosition(x, y - map_cell_size.height / 1.8f);
-    exit->setScale(map_scale.x, map_scale.y);
+    exit->setPosition(x, y - terrain_.map_cell_size.height / 1.8f);
+    exit->setScale(terrain_.map_scale.x, terrain_.map_scale.y);
     exit->setOpacity(180);
     exit->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::FadeTo::create(1, 180), engine::FadeTo::create(1, 250)})));
     exit->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(1, Vec2(0, -5 * map_scale.y)), engine::MoveBy::create(1, Vec2(0, 5 * map_scale.y))})));
-    board_back->addChild(exit, 2);
+        {engine::MoveBy::create(1, Vec2(0, -5 * terrain_.map_scale.y)), engine::MoveBy::create(1, Vec2(0, 5 * terrain_.map_scale.y))})));
+    plates.board_back->addChild(exit, 2);
 }
 
 engine::Sprite* PanelGame::of_create_map_sprite(const std::string& frame_name) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame_name);
-    sprite->setScale(map_scale.x, map_scale.y);
-    board_back->addChild(sprite, 1);
+    sprite->setScale(terrain_.map_scale.x, terrain_.map_scale.y);
+    plates.board_back->addChild(sprite, 1);
     return sprite;
 }
 
 void PanelGame::of_create_footcloth() {
     for (int row = 0; row < of_row_count(); ++row) {
         for (int col = 0; col < of_column_count(); ++col) {
-            if (cell_at(row, col).footcloth < 1 || footcloth_nodes[row][col] != nullptr) {
+            if (cell_at(row, col).footcloth < 1 || nodes.footcloth_nodes[row][col] != nullptr) {
                 continue;
             }
             const Vec2 point = of_cell_center(row, col);
-            engine::Node* movie = PUI::of_create_movie_by_csb_retain(footcloth_plate, kFootclothLayout, point.x,
+            engine::Node* movie = PUI::of_create_movie_by_csb_retain(plates.footcloth_plate, kFootclothLayout, point.x,
                                                                      point.y, 1, 1);
             movie->setScale(cell_scale.x, cell_scale.y);
-            footcloth_nodes[row][col] = movie;
+            nodes.footcloth_nodes[row][col] = movie;
         }
     }
 }
@@ -639,13 +633,13 @@ void PanelGame::of_show_help() {
 }
 
 void PanelGame::of_hide_help() {
-    g->screen->has_help = false;
-    if (help_node != nullptr) {
-        help_node->removeFromParent();
-        help_node = nullptr;
+    screen_.has_help = false;
+    if (plates.help_node != nullptr) {
+        plates.help_node->removeFromParent();
+        plates.help_node = nullptr;
     }
-    if (help_page != nullptr) {
-        help_page->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
-        help_page = nullptr;
+    if (plates.help_page != nullptr) {
+        plates.help_page->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
+        plates.help_page = nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "common/DialogPub.h"
 
+#include "common/DialogHost.h"
 #include "common/PUI.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -8,14 +9,28 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/LayoutLoader.h"
 #include "engine/Timeline.h"
-#include "manager/TovelManager.h"
 
 #include <utility>
 
+namespace {
+
+DialogHost* dialog_host = nullptr;
+
+}  // namespace
+
+void DialogPub::of_set_host(DialogHost* host) {
+    dialog_host = host;
+}
+
+DialogHost* DialogPub::of_host() {
+    return dialog_host;
+}
+
 bool DialogPub::init() {
-    if (!Layer::init()) {
+    if (dialog_host == nullptr || !Layer::init()) {
         return false;
     }
+    DialogHost& host = *dialog_host;
     back_callback = nullptr;
     back_button_name.clear();
     listener = nullptr;
@@ -24,24 +39,22 @@ bool DialogPub::init() {
     exit_frame = kDefaultExitFrame;
     exit_end_frame = -1;
 
-    // A dialog removed without of_close (its scene replaced) is never counted out; repair that here.
-    if (g->open_dialogs < 0) {
-        g->open_dialogs = 0;
-    }
-    ++g->open_dialogs;
+    // A dialog removed without of_close (its scene replaced) is never counted out; the host repairs that.
+    host.of_count_dialog_opened();
 
     of_init_ui();
-    if (g->is_tiny_screen()) {
+    if (host.is_tiny_screen()) {
         if (engine::Node* backdrop = PUI::of_find_by_name(this, kBackdropName)) {
             backdrop->removeFromParent();
         }
     }
-    g->play_sound(kOpenSound);
+    host.play_sound(kOpenSound);
     return true;
 }
 
 void DialogPub::of_close() {
-    if (ui_root != nullptr && !g->is_tiny_screen()) {
+    const bool tiny = dialog_host != nullptr && dialog_host->is_tiny_screen();
+    if (ui_root != nullptr && !tiny) {
         // Nothing may be pressed twice while the dialog leaves.
         PUI::of_set_buttons_disabled(this);
         engine::Timeline* timeline = engine::LayoutLoader::createTimeline(csb_path);
@@ -52,7 +65,9 @@ void DialogPub::of_close() {
         removeFromParent();
     }
     // At once, not when the animation ends.
-    --g->open_dialogs;
+    if (dialog_host != nullptr) {
+        dialog_host->of_count_dialog_closed();
+    }
 }
 
 void DialogPub::of_add_key_listener(const std::string& button_name, ButtonCallback callback) {
@@ -75,8 +90,8 @@ void DialogPub::onKeyDialogPub(engine::KeyCode key, engine::Event* event) {
 }
 
 engine::Node* DialogPub::of_load_ui(const std::string& layout, int end_frame) {
-    engine::Node* root = PUI::of_create_dialog(this, layout, 0, g->ui_scale, end_frame);
-    g->of_set_ui_by_country(root);
+    engine::Node* root = PUI::of_create_dialog(this, layout, 0, dialog_host->of_ui_scale(), end_frame);
+    dialog_host->of_set_ui_by_country(root);
     ui_root = root;
     csb_path = layout;
     return root;

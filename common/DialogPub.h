@@ -1,6 +1,7 @@
 #pragma once
 // The base of every dialog: a layer that loads one layout, counts itself among the open dialogs, binds
-// the back key to one of its buttons and reports to the listener that opened it.
+// the back key to one of its buttons and reports to the listener that opened it. What it needs of the game
+// it asks of the DialogHost that the game manager installs.
 
 #include "engine/KeyCode.h"
 #include "engine/Layer.h"
@@ -10,6 +11,7 @@
 #include <new>
 #include <string>
 
+class DialogHost;
 class DialogListener;
 
 namespace engine {
@@ -35,8 +37,13 @@ public:
     std::string back_button_name;          // the button the back key presses; "" for none
     ButtonCallback back_callback;          // what the back key calls
 
+    // The host every dialog asks; null until the game manager installs itself, and dialogs fail to open
+    // without one.
+    static void of_set_host(DialogHost* host);
+    static DialogHost* of_host();
+
     // The creation hook: counts the dialog open, builds its content, drops the backdrop on a tiny
-    // screen and plays the opening sound.
+    // screen and plays the opening sound. Fails without a host.
     bool init() override;
     // Builds the dialog's content; called once, during creation, before the listener is known, so it
     // must not report.

@@ -1,28 +1,19 @@
 #pragma once
 // The engine's bridge to the app's Java side: static Java methods looked up by (class path, method name,
-// signature) in a registry. Nothing is registered by default, so every lookup fails until the desktop
-// stand-in of the Java side (or a test) registers fake methods. Main thread only, as the game's calls are.
+// signature) and called with longs and texts. Calls go to a registry of fake methods, empty by default, until a
+// back end with a real Java VM is set. Main thread only, as the game's calls are.
 
 #include "engine/BoundedLog.h"
+#include "engine/JniBackend.h"
+#include "engine/JniRegistry.h"
+#include "engine/JniValue.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <tuple>
-#include <variant>
-#include <vector>
 
 namespace engine {
-
-// A value crossing to or from Java: a 64-bit long ("J") or a Java string ("Ljava/lang/String;"), whose
-// bytes pass through unchanged.
-using JniValue = std::variant<std::int64_t, std::string>;
-using JniArguments = std::vector<JniValue>;
-// A fake static method: takes the arguments in signature order and answers the result ("V" ignores it).
-using JniMethod = std::function<JniValue(const JniArguments&)>;
 
 // One static call as the call log keeps it.
 struct JniCall {
@@ -30,28 +21,33 @@ struct JniCall {
     std::string method;
     std::string signature;
     JniArguments arguments;
-    bool answered = false;  // false when the lookup failed or the call did not fit the signature
+    bool answered = false;  // false when the lookup failed, the call did not fit the signature or Java threw
 };
 
 class JniHelper {
 public:
     static JniHelper& instance();
+    ~JniHelper();
+    JniHelper(const JniHelper&) = delete;
+    JniHelper& operator=(const JniHelper&) = delete;
 
-    // Registers (or replaces) a fake method. Only signatures made of "J" and "Ljava/lang/String;"
-    // arguments with a "V", "J" or "Ljava/lang/String;" result are understood; others are refused.
+    // The fake methods (see JniRegistry). They answer only while no other back end is set.
     bool registerStaticMethod(const std::string& classPath, const std::string& method,
                               const std::string& signature, JniMethod body);
     void unregisterStaticMethod(const std::string& classPath, const std::string& method,
                                 const std::string& signature);
-    // Forgets every method and empties the call log.
-    void clear();
-
     bool hasStaticMethod(const std::string& classPath, const std::string& method,
                          const std::string& signature) const;
+    // Forgets every fake method and empties the call log; a back end that was set stays.
+    void clear();
 
-    // Each call looks its method up again. A call is made only when the method exists, its signature has
-    // the result the call asks for and the arguments fit its parameters; otherwise nothing happens: a void
-    // call answers false, a long call 0 and a text call "".
+    // Sends every call to `backend` from now on (a real Java VM); null sends them to the fake methods again.
+    void setBackend(std::unique_ptr<JniBackend> backend);
+    bool usesFakeMethods() const { return backend_ == nullptr; }
+
+    // Each call looks its method up again. A call is made only when its signature is one JniSignature knows,
+    // has the result the call asks for, the arguments fit its parameters and the method exists; otherwise
+    // nothing happens: a void call answers false, a long call 0 and a text call "".
     bool callStaticVoidMethod(const std::string& classPath, const std::string& method,
                               const std::string& signature, const JniArguments& arguments = {});
     std::int64_t callStaticLongMethod(const std::string& classPath, const std::string& method,
@@ -68,25 +64,14 @@ public:
     static std::int64_t longArgument(const JniArguments& arguments, std::size_t index);
 
 private:
-    enum class Kind { Void, Long, Text };
-    struct Signature {
-        std::vector<Kind> parameters;
-        Kind result = Kind::Void;
-    };
-    using Key = std::tuple<std::string, std::string, std::string>;
-    struct Entry {
-        Signature signature;
-        JniMethod body;
-    };
-
     JniHelper() = default;
-    static bool parseSignature(const std::string& text, Signature& parsed);
-    static bool fits(const Signature& signature, Kind result, const JniArguments& arguments);
     // Logs the call and answers the method's result, or nothing when the call cannot be made.
     std::optional<JniValue> call(const std::string& classPath, const std::string& method,
-                                 const std::string& signature, Kind result, const JniArguments& arguments);
+                                 const std::string& signature, JniType result, const JniArguments& arguments);
+    JniBackend& backend() { return backend_ ? *backend_ : registry_; }
 
-    std::map<Key, Entry> methods_;
+    JniRegistry registry_;
+    std::unique_ptr<JniBackend> backend_;
     BoundedLog<JniCall> calls_;
 };
 

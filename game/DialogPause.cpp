@@ -11,6 +11,7 @@
 #include "engine/RotateBy.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "meta/TrackManager.h"
 
 namespace {
 
@@ -58,11 +59,13 @@ void DialogPause::on_resume() {
 void DialogPause::on_menu() {
     g->play_sound(kClickSound);
     report(DIALOG_ACTION_PAUSE_HOME);
+    g->track->of_track_level_exit();
 }
 
 void DialogPause::on_retry() {
     g->play_sound(kClickSound);
     report(DIALOG_ACTION_PAUSE_RETRY);
+    g->track->of_track_level_retry();
 }
 
 void DialogPause::on_ask(const std::string& choice) {

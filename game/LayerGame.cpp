@@ -1,5 +1,6 @@
 #include "game/LayerGame.h"
 
+#include "board/BoardDef.h"
 #include "board/PanelGame.h"
 #include "common/DialogPub.h"
 #include "common/PUI.h"
@@ -16,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
+#include "game/DialogContinue.h"
 #include "game/DialogPause.h"
 #include "game/PanelDown.h"
 #include "game/PanelFinish.h"
@@ -39,11 +41,13 @@ constexpr const char* kClickSound = "tovelbraskquorp_sound/sound_button_clicked.
 constexpr const char* kTimeOutSound = "tovelbraskquorp_sound/sound_time_out.mp3";
 constexpr const char* kWarningSound = "tovelbraskquorp_sound/sound_warning.mp3";
 constexpr const char* kVideoGiftName = "csb_dialog_finish_show_video_box";
+constexpr const char* kContinueDialog = "dialog_continue_csb";
 const CellPos kNoTap(-100, -100);
 // The clock counts whole nanoseconds but answers doubles; two taps exactly the limit apart must not pass for
 // a double tap through rounding.
 constexpr double kClockTolerance = 1e-6;
 constexpr int kPauseZOrder = 10;
+constexpr int kContinueZOrder = 998;
 constexpr int kParticleZOrder = 1001;
 constexpr std::int64_t kContinueMoves = 5;
 constexpr std::int64_t kContinueSeconds = 21;
@@ -115,7 +119,9 @@ bool LayerGame::init() {
     setName(kNodeName);
     of_init_ui();
 
-    panel_game = std::make_unique<PanelGame>(this);
+    const LevelCounters counters{g->moves_total, g->moves_left, g->extra_moves,
+                                 g->drop_step,   g->time_total, g->time_left};
+    panel_game = std::make_unique<PanelGame>(BoardDef{*this, *g, *g->screen, g->screen_hidden, *g->target, counters});
     panel_up = std::make_unique<PanelUp>(this);
     panel_down = std::make_unique<PanelDown>(this);
 
@@ -193,6 +199,7 @@ void LayerGame::of_start() {
         return;
     }
     started = true;
+    g->track->of_track_level_start();
     clock_running = true;
     panel_game->of_show_help();
     runAction(engine::Sequence::create(
@@ -228,11 +235,11 @@ void LayerGame::of_continue_play() {
     }
     if (g->time_total > 0) {
         g->time_left = std::min(std::max<std::int64_t>(g->time_left, kContinueSeconds), g->time_total);
-        board.time_over_handled = false;
+        board.play.time_over_handled = false;
     }
     clock_running = true;
-    board.busy = false;
-    board.end_dialog_allowed = true;
+    board.play.busy = false;
+    board.play.end_dialog_allowed = true;
     board.of_apply_continue_gift();
     panel_down->of_refresh();
     panel_up->of_refresh();
@@ -245,7 +252,7 @@ void LayerGame::do_close(bool to_new_level) {
         touch_listener = nullptr;
     }
     stopAllActions();
-    g->competition->pending_points = 0;
+    g->competition->of_clear_pending_points();
     if (panel_finish != nullptr) {
         PUI::of_node_set_visible(panel_finish->result_dialog, false);
     }
@@ -284,7 +291,7 @@ bool LayerGame::of_can_pause() const {
     const PanelGame& board = *panel_game;
     const bool moves_spent = g->moves_total >= 1 && g->moves_left <= 0;
     const bool time_spent = g->time_total >= 1 && g->time_left <= 0;
-    return !board.busy && !board.passed && !board.time_over_handled && !moves_spent && !time_spent &&
+    return !board.play.busy && !board.play.passed && !board.play.time_over_handled && !moves_spent && !time_spent &&
            !g->screen->has_help;
 }
 
@@ -364,7 +371,7 @@ void LayerGame::update(float dt) {
 }
 
 engine::Vec2 LayerGame::of_touch_in_board(const engine::Touch* touch) const {
-    return panel_game->effect_layer->convertToNodeSpace(touch->getLocation());
+    return panel_game->plates.effect_layer->convertToNodeSpace(touch->getLocation());
 }
 
 bool LayerGame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -458,7 +465,7 @@ void LayerGame::on_tap_continue() {
             }
         }
         panel_up->coin_count += coins;
-        g->competition->pending_points += static_cast<std::int32_t>(ranking);
+        g->competition->of_add_pending_points(static_cast<std::int32_t>(ranking));
     }
     panel_game->do_finish_end();
 }
@@ -478,6 +485,34 @@ void LayerGame::on_test_win() {
     panel_game->do_clear(1);
 }
 
+// --- What the board asks of the scene.
+
+engine::Node* LayerGame::of_scene_node() {
+    return this;
+}
+
+void LayerGame::of_stop_clock() {
+    clock_running = false;
+}
+
+bool LayerGame::is_bonus_skipped() const {
+    return bonus_skipped;
+}
+
+bool LayerGame::is_continue_offered() {
+    return PUI::of_find_by_name(this, kContinueDialog) != nullptr;
+}
+
+void LayerGame::of_offer_continue() {
+    DialogContinue::make(this, kContinueZOrder, this);
+}
+
+void LayerGame::of_start_level_end() {
+    PUI::of_find_by_name_set_visible(this, "node_story_container", false);
+    PUI::of_find_by_name_set_visible(this, "sp_background_finishing", true);
+    panel_finish = std::make_unique<PanelFinish>(this);
+}
+
 // The words and effects of the level scene come with their issue.
 void LayerGame::of_play_win_logo() {}
 void LayerGame::of_play_win_complete() {}
@@ -489,3 +524,119 @@ void LayerGame::of_play_word_none() {}
 void LayerGame::of_play_word_shuffling() {}
 void LayerGame::of_play_yuanhua(int /*bursts*/) {}
 void LayerGame::of_refresh_minigame_progress() {}
+
+// --- The panels, for the board.
+
+engine::Node* LayerGame::of_panel_up_node() {
+    return panel_up != nullptr ? panel_up->root : nullptr;
+}
+
+void LayerGame::of_refresh_up() {
+    if (panel_up != nullptr) {
+        panel_up->of_refresh();
+    }
+}
+
+void LayerGame::of_refresh_target(bool collected, const std::string& picture) {
+    if (panel_up != nullptr) {
+        panel_up->of_refresh_target(collected, picture);
+    }
+}
+
+std::vector<std::string> LayerGame::of_play_target_collect(const std::vector<std::string>& pictures, int row,
+                                                           int col, const Cell* before) {
+    return panel_up != nullptr ? panel_up->of_play_target_collect(pictures, row, col, before)
+                               : std::vector<std::string>{};
+}
+
+void LayerGame::of_play_coin_add(int row, int col, int count) {
+    if (panel_up != nullptr) {
+        panel_up->of_play_coin_add(row, col, count);
+    }
+}
+
+void LayerGame::of_show_coin_award() {
+    if (panel_up != nullptr) {
+        panel_up->of_show_coin_award();
+    }
+}
+
+float LayerGame::of_get_win_delay() const {
+    return panel_up != nullptr ? panel_up->of_get_win_delay() : 0;
+}
+
+void LayerGame::of_play_moves_warning() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_moves_warning();
+    }
+}
+
+void LayerGame::of_play_fail_bug_up(const std::vector<CellPos>& cells) {
+    if (panel_up != nullptr) {
+        panel_up->of_play_fail_bug_up(cells);
+    }
+}
+
+void LayerGame::of_play_special_drop() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_special_drop();
+    }
+}
+
+void LayerGame::of_play_girl_smiling() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_smiling();
+    }
+}
+
+void LayerGame::of_play_girl_cheer() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_cheer();
+    }
+}
+
+void LayerGame::of_play_girl_clapping() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_clapping();
+    }
+}
+
+void LayerGame::of_play_girl_clapping_2() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_clapping_2();
+    }
+}
+
+void LayerGame::of_play_girl_win() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_win();
+    }
+}
+
+void LayerGame::of_play_girl_nervous() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_nervous();
+    }
+}
+
+void LayerGame::of_play_girl_thinking() {
+    if (panel_up != nullptr) {
+        panel_up->of_play_girl_thinking();
+    }
+}
+
+engine::Node* LayerGame::of_panel_down_node() {
+    return panel_down != nullptr ? panel_down->root : nullptr;
+}
+
+void LayerGame::of_refresh_down() {
+    if (panel_down != nullptr) {
+        panel_down->of_refresh();
+    }
+}
+
+void LayerGame::of_refresh_charge() {
+    if (panel_down != nullptr) {
+        panel_down->of_refresh_charge();
+    }
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The scene in which one level is played: it loads the level's screen layout, owns the board and the
 // panels, routes touches to the board, drives its falls every frame, runs the one-second tick, pauses, and
-// leaves for the level map or a fresh level scene. It listens to every dialog opened during the level.
+// leaves for the level map or a fresh level scene. It listens to every dialog opened during the level, and it
+// is the board's BoardScene: what the board asks of the scene goes on to its panels, words and dialogs.
 
+#include "board/BoardScene.h"
 #include "common/DialogListener.h"
 #include "engine/Geometry.h"
 #include "engine/KeyCode.h"
@@ -12,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class PanelDown;
 class PanelFinish;
@@ -26,7 +30,7 @@ class Scene;
 class Touch;
 }  // namespace engine
 
-class LayerGame : public engine::Layer, public DialogListener {
+class LayerGame : public engine::Layer, public DialogListener, public BoardScene {
 public:
     static constexpr const char* kNodeName = "layer_game_current";
     static constexpr const char* kLayout = "csb/tovelbraskquorp_ui_2021/layer_game.csb";
@@ -72,18 +76,49 @@ public:
     // "button_test_win" (developer mode): meets every target and runs a clear round.
     void on_test_win();
 
-    // --- Words and effects the board and the level-end flow call.
-    void of_play_win_logo();
-    void of_play_win_complete();
-    void of_play_praise_word();
-    void of_play_word_nomoremove();
-    void of_play_word_outoftime();
-    void of_play_word_nomorematch();
-    void of_play_word_none();
-    void of_play_word_shuffling();
-    void of_play_yuanhua(int bursts);
+    // --- What the board asks of the scene (BoardScene).
+    engine::Node* of_scene_node() override;
+    void of_stop_clock() override;
+    bool is_bonus_skipped() const override;
+    bool is_continue_offered() override;
+    void of_offer_continue() override;
+    void of_start_level_end() override;
     // The story minigame's progress bar; nothing outside story levels.
-    void of_refresh_minigame_progress();
+    void of_refresh_minigame_progress() override;
+
+    // --- Words and effects the board and the level-end flow call.
+    void of_play_win_logo() override;
+    void of_play_win_complete() override;
+    void of_play_praise_word() override;
+    void of_play_word_nomoremove() override;
+    void of_play_word_outoftime() override;
+    void of_play_word_nomorematch() override;
+    void of_play_word_none() override;
+    void of_play_word_shuffling() override;
+    void of_play_yuanhua(int bursts);
+
+    // --- The panels, for the board: each goes on to the panel once it is built.
+    engine::Node* of_panel_up_node() override;
+    void of_refresh_up() override;
+    void of_refresh_target(bool collected, const std::string& picture) override;
+    std::vector<std::string> of_play_target_collect(const std::vector<std::string>& pictures, int row, int col,
+                                                    const Cell* before) override;
+    void of_play_coin_add(int row, int col, int count) override;
+    void of_show_coin_award() override;
+    float of_get_win_delay() const override;
+    void of_play_moves_warning() override;
+    void of_play_fail_bug_up(const std::vector<CellPos>& cells) override;
+    void of_play_special_drop() override;
+    void of_play_girl_smiling() override;
+    void of_play_girl_cheer() override;
+    void of_play_girl_clapping() override;
+    void of_play_girl_clapping_2() override;
+    void of_play_girl_win() override;
+    void of_play_girl_nervous() override;
+    void of_play_girl_thinking() override;
+    engine::Node* of_panel_down_node() override;
+    void of_refresh_down() override;
+    void of_refresh_charge() override;
 
     CellPos last_tap_cell{-1, -1};             // cell of the previous touch-down; (-100, -100) after a reset
     double last_tap_time = 0;                  // clock time of the previous touch-down

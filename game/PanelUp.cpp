@@ -4,6 +4,7 @@
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/PF.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/BezierTo.h"
 #include "engine/BitmapLabel.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using engine::Vec2;
@@ -105,10 +105,6 @@ bool is_critter_picture(const std::string& picture) {
 bool is_small_picture(const std::string& picture) {
     return picture == "oil1.png" || picture == "lock1.png" || picture == "jelly1.png" || picture == "stone_oil.png" ||
            picture == "footcloth.png" || picture == "target_stone1.png" || picture == "target_stone_10.png";
-}
-
-float rand_fraction() {
-    return static_cast<float>(std::rand() % 10000) / 10000.0f;
 }
 
 std::string time_text(std::int64_t seconds) {
@@ -265,7 +261,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         return counted;
     }
     PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.effect_plate;
+    engine::Node* cover = board.plates.effect_plate;
     const float s = board.cell_size.width;
     const Vec2 scale = board.cell_scale;
     const Vec2 from = board.of_cell_center(row, col);
@@ -273,7 +269,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         const std::vector<std::string> parts = PF::spilt(full_name, ";");
         const std::string name = full_name.find(';') != std::string::npos && parts.size() >= 2 ? parts[0] : full_name;
         if (name == "target_line.png" && g->first_try && g->competition->of_is_open()) {
-            ++g->competition->pending_points;
+            g->competition->of_add_pending_points(1);
             PUI::of_create_movie_by_csb_once(cover, "csb/tovelbraskquorp_ui_competition/effect_add_one_score.csb",
                                              from.x, from.y, 1, 0.5f);
         }
@@ -311,11 +307,11 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
 
         const Vec2 start = flight->getPosition();
         const float duration = to.distance(start) * 0.00175f + 0.5f;
-        const float side = rand_fraction() < 0.5f ? 1.0f : -1.0f;
-        const float r1 = rand_fraction();
-        const float r2 = rand_fraction();
-        const float r3 = rand_fraction();
-        const float r4 = rand_fraction();
+        const float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
+        const float r1 = DisplayRandom::of_fraction();
+        const float r2 = DisplayRandom::of_fraction();
+        const float r3 = DisplayRandom::of_fraction();
+        const float r4 = DisplayRandom::of_fraction();
         const float a = side * (30 + 30 * r1);
         const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
                                          Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
@@ -379,7 +375,7 @@ void PanelUp::of_play_coin_add(int row, int col, int count) {
 
 void PanelUp::of_play_coin_add_one(int row, int col, int index) {
     PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.effect_plate;
+    engine::Node* cover = board.plates.effect_plate;
     engine::Node* counter = PUI::of_find_by_name(root, "node_pos_coin_in");
     Vec2 to = board.of_cell_center(row, col);
     if (counter != nullptr && counter->getParent() != nullptr) {
@@ -388,7 +384,7 @@ void PanelUp::of_play_coin_add_one(int row, int col, int index) {
     const float s = board.cell_size.width;
     const Vec2 from = board.of_cell_center(row, col) + Vec2(0.5f * s * static_cast<float>(index), 0);
     EffectManager::of_play_coin_add_one(cover, from, to, engine::CallFunc::create(this, &PanelUp::of_on_coin_arrived),
-                                        true, board.particles_coin);
+                                        true, board.plates.particles_coin);
 }
 
 void PanelUp::of_on_coin_arrived() {
@@ -409,7 +405,7 @@ void PanelUp::of_play_fail_bug_up(const std::vector<CellPos>& cells) {
     PanelGame& board = *owner->panel_game;
     for (const CellPos& cell : cells) {
         if (board.is_inside(cell.row, cell.col)) {
-            if (SpriteSymbol* symbol = board.symbols[cell.row][cell.col]) {
+            if (SpriteSymbol* symbol = board.nodes.symbols[cell.row][cell.col]) {
                 symbol->setScale(1.5f * board.cell_scale.x);
             }
         }
@@ -518,7 +514,8 @@ void PanelUp::of_loop_critter_idle(const std::string& picture) {
         if (critter == nullptr) {
             continue;
         }
-        const char* move = idle.moves[static_cast<std::size_t>(std::rand()) % idle.moves.size()];
+        const int pick = DisplayRandom::of_below(static_cast<int>(idle.moves.size()));
+        const char* move = idle.moves[static_cast<std::size_t>(pick)];
         if (*move == '\0') {
             critter->setAnimation("idle", true);
         } else {

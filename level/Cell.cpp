@@ -10,16 +10,6 @@ namespace {
 const char* const OBSTACLE_LETTERS = "0ABCDEHIJKOPQRSTUVXY";
 const char* const HIDDEN_LAYER_PICTURE = "batch_back_128.png";
 
-// A colour piece, 0..7.
-bool isColor(int symbol) {
-    return symbol >= 0 && symbol <= 7;
-}
-
-// A colour piece or the holder of a colour bomb or wheel, 0..8.
-bool isPiece(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_HOLDER;
-}
-
 bool isBasicKind(int tool) {
     return tool == TOOL_ROW || tool == TOOL_COL || tool == TOOL_BOMB || tool == TOOL_FISH;
 }
@@ -170,7 +160,7 @@ void Cell::format_clear_unused() {
         move_hp = 0;
         move_type = MOVE_STONE;
     }
-    if (!isPiece(symbol)) {
+    if (!Cell::is_piece_kind(symbol)) {
         tool = TOOL_NONE;
         lock = 0;
         oil = 0;
@@ -209,7 +199,7 @@ void Cell::format_pick_colors(int color_count) {
     if (symbol >= 0 && color2 == symbol) {
         color2 = symbol == 0 ? 1 : symbol - 1;
     }
-    if (isPiece(symbol) && (wind == WIND_BROKEN || wind == WIND_SPINNING)) {
+    if (Cell::is_piece_kind(symbol) && (wind == WIND_BROKEN || wind == WIND_SPINNING)) {
         symbol = SYMBOL_SPACE;
         tool = TOOL_NONE;
     } else if (symbol == SYMBOL_RANDOM_A || symbol == SYMBOL_RANDOM_B) {
@@ -253,7 +243,7 @@ bool Cell::do_hit(ClearCause cause) {
 
 // True when the sweep took the content; a swept move stone leaves the cell to the later steps as empty.
 bool Cell::hit_wind_sweep() {
-    if (isPiece(symbol)) {
+    if (Cell::is_piece_kind(symbol)) {
         lock = 0;
         oil = 0;
         symbol = SYMBOL_SPACE;
@@ -295,7 +285,7 @@ bool Cell::hit_layers(ClearCause cause) {
 }
 
 bool Cell::hit_content(ClearCause cause) {
-    if (isPiece(symbol)) {
+    if (Cell::is_piece_kind(symbol)) {
         return hit_piece();
     }
     switch (symbol) {
@@ -500,7 +490,7 @@ bool Cell::do_clear(const ClearRecord& record) {
 }
 
 ClearCause Cell::of_get_hit_on_symbol(const ClearRecord& record) const {
-    if (record.causes.empty() || map != 1 || !isPiece(symbol) || wind != WIND_NONE) {
+    if (record.causes.empty() || map != 1 || !Cell::is_piece_kind(symbol) || wind != WIND_NONE) {
         return CAUSE_NONE;
     }
     const std::size_t position = static_cast<std::size_t>(std::max(lock + oil, 0));
@@ -508,7 +498,7 @@ ClearCause Cell::of_get_hit_on_symbol(const ClearRecord& record) const {
 }
 
 ClearCause Cell::of_get_hit_on_lock(const ClearRecord& record) const {
-    if (map != 1 || !isPiece(symbol) || wind != WIND_NONE || lock < 1 || record.causes.empty()) {
+    if (map != 1 || !Cell::is_piece_kind(symbol) || wind != WIND_NONE || lock < 1 || record.causes.empty()) {
         return CAUSE_NONE;
     }
     return record.causes.front();
@@ -663,11 +653,11 @@ bool Cell::can_clear() const {
 }
 
 bool Cell::is_basic_tool() const {
-    return isColor(symbol) && isBasicKind(tool);
+    return Cell::is_color_kind(symbol) && isBasicKind(tool);
 }
 
 bool Cell::is_line_tool() const {
-    return is_playable() && isPiece(symbol) && (tool == TOOL_ROW || tool == TOOL_COL);
+    return is_playable() && Cell::is_piece_kind(symbol) && (tool == TOOL_ROW || tool == TOOL_COL);
 }
 
 bool Cell::is_plain() const {
@@ -728,11 +718,11 @@ bool Cell::is_ghost() const {
 // ---- value queries
 
 int Cell::of_get_color() const {
-    return is_playable() && isColor(symbol) ? symbol : -1;
+    return is_playable() && Cell::is_color_kind(symbol) ? symbol : -1;
 }
 
 int Cell::of_get_tool() const {
-    return is_playable() && isPiece(symbol) && tool > 0 ? tool : TOOL_NONE;
+    return is_playable() && Cell::is_piece_kind(symbol) && tool > 0 ? tool : TOOL_NONE;
 }
 
 int Cell::of_get_rand_coin() const {
@@ -740,14 +730,14 @@ int Cell::of_get_rand_coin() const {
         return 0;
     }
     const bool odd = (std::rand() & 1) != 0;
-    if (!odd || !isPiece(symbol)) {
+    if (!odd || !Cell::is_piece_kind(symbol)) {
         return 0;
     }
     return isBasicKind(tool) || tool == TOOL_SAME || tool == TOOL_WHEEL ? 1 : 0;
 }
 
 bool Cell::do_color2() {
-    if (!is_playable() || !isColor(symbol) || !isColor(color2)) {
+    if (!is_playable() || !Cell::is_color_kind(symbol) || !Cell::is_color_kind(color2)) {
         return false;
     }
     std::swap(symbol, color2);
@@ -869,7 +859,7 @@ std::string Cell::of_get_tex_file_symbol(bool plain_face) const {
     if (!is_playable() || symbol < 0) {
         return "";
     }
-    if (isColor(symbol)) {
+    if (Cell::is_color_kind(symbol)) {
         const std::string face = numbered("f", symbol);
         switch (tool) {
         case TOOL_ROW: return plain_face ? face : numbered("row", symbol);
@@ -905,7 +895,7 @@ std::string Cell::stone_picture() const {
         if (hp <= 0) {
             return "";
         }
-        if (isColor(stone_color)) {
+        if (Cell::is_color_kind(stone_color)) {
             return "stone_color" + std::to_string(stone_color) + "_" + std::to_string(hp) + ".png";
         }
         return numbered("stone", hp);
@@ -962,7 +952,7 @@ std::string Cell::of_get_tex_file_tool() const {
 }
 
 std::string Cell::of_get_tex_file_overlay() const {
-    if (!is_playable() || !isColor(symbol)) {
+    if (!is_playable() || !Cell::is_color_kind(symbol)) {
         return "";
     }
     switch (tool) {
@@ -977,7 +967,7 @@ std::string Cell::of_get_tool_name() const {
     if (!is_playable()) {
         return "";
     }
-    if (isColor(symbol)) {
+    if (Cell::is_color_kind(symbol)) {
         switch (tool) {
         case TOOL_ROW: return "row" + std::to_string(symbol);
         case TOOL_COL: return "col" + std::to_string(symbol);

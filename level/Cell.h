@@ -213,6 +213,11 @@ public:
     std::unique_ptr<Cell> of_create_by_new_type(int color_count, int timer_moves, bool allow_goods_12,
                                                 bool allow_goods_13, bool force_goods_12, bool force_goods_13);
 
+    // A colour piece's kind (or a colour), 0..7.
+    static bool is_color_kind(int symbol) { return symbol >= 0 && symbol <= SYMBOL_RANDOM_B; }
+    // A piece's kind: a colour, or the holder of a colour bomb or wheel, 0..8.
+    static bool is_piece_kind(int symbol) { return symbol >= 0 && symbol <= SYMBOL_HOLDER; }
+
     // Yes/no tests; playable means map is 1.
     bool can_move() const;
     bool can_move_free() const;  // can_move without looking at walls

@@ -126,8 +126,7 @@ void LevelLoader::read_digits(const std::string& text, const std::function<void(
     for_each_cell([&](Cell& target, int row, int col) { set(target, grid[row][col]); });
 }
 
-// A content grid shorter than its minimum is not read at all: the cells keep what they hold.
-void LevelLoader::read_content_digits(const std::string& text, int Cell::*field) {
+void LevelLoader::load_d_digits(const std::string& text, int Cell::*field) {
     if (text.size() >= MIN_CONTENT_GRID) {
         read_digits(text, [field](Cell& target, int value) { target.*field = value; });
     }
@@ -494,44 +493,12 @@ void LevelLoader::load_d_color2(std::string text) {
     });
 }
 
-void LevelLoader::load_d_lock(std::string text) {
-    read_content_digits(text, &Cell::lock);
-}
-
-void LevelLoader::load_d_oil(std::string text) {
-    read_content_digits(text, &Cell::oil);
-}
-
-void LevelLoader::load_d_coin(std::string text) {
-    read_content_digits(text, &Cell::coin);
-}
-
-void LevelLoader::load_d_wind(std::string text) {
-    read_content_digits(text, &Cell::wind);
-}
-
-void LevelLoader::load_d_moveoil(std::string text) {
-    read_content_digits(text, &Cell::moveoil);
-}
-
-void LevelLoader::load_d_havechocolate(std::string text) {
-    read_content_digits(text, &Cell::havechocolate);
-}
-
-void LevelLoader::load_d_havetool(std::string text) {
-    read_content_digits(text, &Cell::havetool);
-}
-
 void LevelLoader::load_d_haveobstacle(std::string text) {
     if (text.size() < MIN_CONTENT_GRID) {
         return;
     }
     const PF::Matrix<std::string> grid = read_characters(text, "0");
     for_each_cell([&](Cell& target, int row, int col) { target.haveobstacle = grid[row][col]; });
-}
-
-void LevelLoader::load_d_collect(std::string text) {
-    read_content_digits(text, &Cell::collect_type);
 }
 
 // ---- obstacle sections
@@ -659,7 +626,7 @@ void LevelLoader::load_d_factory_symbol(std::string text) {
         }
         // A letter other than Z reads 0: a factory of colour 0.
         const int color = readInt(grid[row][col]);
-        if (color >= 0 && color <= 7 && !inStoneBlock(target)) {
+        if (Cell::is_color_kind(color) && !inStoneBlock(target)) {
             setStone(target, STONE_FACTORY, 4);
             target.stone_color = color;
             target.tool = TOOL_NONE;
@@ -701,7 +668,7 @@ void LevelLoader::load_d_stone_0_color(std::string text) {
             return;
         }
         const int color = readInt(grid[row][col]);
-        if (color >= 0 && color <= 7) {
+        if (Cell::is_color_kind(color)) {
             target.stone_color = color;
         }
     });

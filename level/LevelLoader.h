@@ -33,15 +33,22 @@ public:
     void load_d_tool(std::string text);
     void load_d_bomb_timer(std::string text);
     void load_d_color2(std::string text);
-    void load_d_lock(std::string text);
-    void load_d_oil(std::string text);
-    void load_d_coin(std::string text);
-    void load_d_wind(std::string text);
-    void load_d_moveoil(std::string text);
-    void load_d_havechocolate(std::string text);
-    void load_d_havetool(std::string text);
     void load_d_haveobstacle(std::string text);
-    void load_d_collect(std::string text);
+
+    // A content section of one digit per cell, read into one field of every cell.
+    struct DigitGrid {
+        const char* section;  // its key in the level text
+        int Cell::*field;
+    };
+    static constexpr DigitGrid kDigitGrids[] = {
+        {"lock", &Cell::lock},         {"oil", &Cell::oil},
+        {"coin", &Cell::coin},         {"wind", &Cell::wind},
+        {"moveoil", &Cell::moveoil},   {"havechocolate", &Cell::havechocolate},
+        {"havetool", &Cell::havetool}, {"collect_type", &Cell::collect_type},
+    };
+    // Reads one digit-grid section; a grid shorter than its minimum is not read at all, and the cells keep
+    // what they hold.
+    void load_d_digits(const std::string& text, int Cell::*field);
 
     // Obstacle sections; none of them touches a cell of a 2 x 2 stone block.
     // auto_move is "true" or "false"; with "true" the critters shift at random.
@@ -87,7 +94,6 @@ private:
     void for_each_cell(const CellVisit& visit);
     // Reads a digit grid (one character per cell) and hands each value to set.
     void read_digits(const std::string& text, const std::function<void(Cell&, int)>& set);
-    void read_content_digits(const std::string& text, int Cell::*field);
     PF::Matrix<std::string> read_characters(const std::string& text, const std::string& default_value) const;
 
     void decode_symbol(int row, int col, const std::string& text);

@@ -38,10 +38,6 @@ bool inRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-bool isColor(int symbol) {
-    return inRange(symbol, 0, 7);
-}
-
 bool isGoods(int symbol) {
     return symbol == SYMBOL_GOODS_12 || symbol == SYMBOL_GOODS_13;
 }
@@ -106,8 +102,8 @@ struct ContentGoal {
 };
 
 const ContentGoal CONTENT_GOALS[] = {
-    {TARGET_LINE, [](const Cell& c) { return isColor(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
-    {TARGET_BOMB, [](const Cell& c) { return isColor(c.symbol) && c.tool == TOOL_BOMB; }},
+    {TARGET_LINE, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
+    {TARGET_BOMB, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && c.tool == TOOL_BOMB; }},
     {TARGET_SAME, [](const Cell& c) { return c.symbol == SYMBOL_HOLDER && c.tool == TOOL_SAME; }},
     {TARGET_STONE_0, [](const Cell& c) { return isLivingStone(c, STONE_PLAIN); }},
     {TARGET_STONE_1, [](const Cell& c) { return isLivingStone(c, STONE_OIL); }},
@@ -124,7 +120,7 @@ const ContentGoal CONTENT_GOALS[] = {
 
 // Chocolate grows over a piece that can move and carries no moving oil.
 bool canTakeChocolate(const Cell& cell) {
-    return cell.can_move() && inRange(cell.symbol, 0, SYMBOL_HOLDER) && cell.moveoil == 0;
+    return cell.can_move() && Cell::is_piece_kind(cell.symbol) && cell.moveoil == 0;
 }
 
 // A pending matrix smaller than the board reads 0 where it has no entry.
@@ -265,15 +261,10 @@ void LevelScreen::of_load(const std::string& screen_block) {
     loader.load_d_tool(section("tool"));
     loader.load_d_bomb_timer(section("timer"));
     loader.load_d_color2(section("color2"));
-    loader.load_d_lock(section("lock"));
-    loader.load_d_oil(section("oil"));
-    loader.load_d_coin(section("coin"));
-    loader.load_d_wind(section("wind"));
-    loader.load_d_moveoil(section("moveoil"));
-    loader.load_d_havechocolate(section("havechocolate"));
-    loader.load_d_havetool(section("havetool"));
+    for (const LevelLoader::DigitGrid& grid : LevelLoader::kDigitGrids) {
+        loader.load_d_digits(section(grid.section), grid.field);
+    }
     loader.load_d_haveobstacle(section("haveobstacle"));
-    loader.load_d_collect(section("collect_type"));
 
     loader.load_d_jelly_bear(section("jelly_bear"), section("jelly_bear_auto_move") == "true" ? "true" : "false");
     loader.load_d_factory_symbol(section("factory_symbol"));
@@ -637,10 +628,10 @@ bool LevelScreen::is_open_goal_content(int row, int col, const Cell& cell, int e
     if (cell.jelly > 0 && is_goal_open(TARGET_JELLY)) {
         return true;
     }
-    if (isColor(cell.symbol) && is_goal_open(TARGET_COLOR_0 + cell.symbol)) {
+    if (Cell::is_color_kind(cell.symbol) && is_goal_open(TARGET_COLOR_0 + cell.symbol)) {
         return true;
     }
-    if (isColor(cell.stone_color) && cell.is_factory_color(cell.stone_color) &&
+    if (Cell::is_color_kind(cell.stone_color) && cell.is_factory_color(cell.stone_color) &&
         is_goal_open(TARGET_COLOR_0 + cell.stone_color)) {
         return true;
     }
@@ -1007,7 +998,7 @@ CellPos LevelScreen::of_get_from_point(int row, int col, const PF::Matrix<int>& 
 
 std::vector<CellPos> LevelScreen::of_get_shuffle_positions() const {
     std::vector<CellPos> movable = positions_where([](const Cell& c) {
-        return c.can_move() && inRange(c.symbol, 0, SYMBOL_HOLDER) && inRange(c.tool, TOOL_NONE, TOOL_ADD_MOVES) &&
+        return c.can_move() && Cell::is_piece_kind(c.symbol) && inRange(c.tool, TOOL_NONE, TOOL_ADD_MOVES) &&
                c.moveoil == 0;
     });
     const int count = static_cast<int>(movable.size());
@@ -1020,13 +1011,13 @@ bool LevelScreen::is_top_cell(int row, int col) const {
 
 std::vector<CellPos> LevelScreen::of_get_timer_bomb_zero_positions() const {
     return positions_where([](const Cell& c) {
-        return c.map == 1 && isColor(c.symbol) && c.tool == TOOL_TIMER_BOMB && c.timer_count <= 0;
+        return c.map == 1 && Cell::is_color_kind(c.symbol) && c.tool == TOOL_TIMER_BOMB && c.timer_count <= 0;
     });
 }
 
 std::vector<CellPos> LevelScreen::of_get_special_positions() const {
     return positions_where([](const Cell& c) {
-        return c.map == 1 && inRange(c.symbol, 0, SYMBOL_HOLDER) && c.lock == 0 && c.oil == 0 &&
+        return c.map == 1 && Cell::is_piece_kind(c.symbol) && c.lock == 0 && c.oil == 0 &&
                c.wind == WIND_NONE && inRange(c.tool, TOOL_ROW, TOOL_WHEEL);
     });
 }
@@ -1036,7 +1027,7 @@ std::vector<CellPos> LevelScreen::of_get_ghost_positions() const {
 }
 
 std::vector<CellPos> LevelScreen::of_get_timer_bomb_positions() const {
-    return positions_where([](const Cell& c) { return c.map == 1 && isColor(c.symbol) && c.timer_count >= 1; });
+    return positions_where([](const Cell& c) { return c.map == 1 && Cell::is_color_kind(c.symbol) && c.timer_count >= 1; });
 }
 
 std::vector<CellPos> LevelScreen::of_get_color0_positions() const {

@@ -105,10 +105,6 @@ TargetKind offset(TargetKind first, int index) {
     return static_cast<TargetKind>(first + index);
 }
 
-bool isColor(int symbol) {
-    return symbol >= 0 && symbol <= 7;
-}
-
 bool isRemoved(const Cell& after) {
     return after.symbol < 0;
 }
@@ -123,12 +119,12 @@ bool isBlastedBomb(const Cell& cell) {
 
 // A removed piece or colour-bomb holder.
 bool isRemovedPiece(const Cell& before, const Cell& after) {
-    return before.symbol >= 0 && before.symbol <= SYMBOL_HOLDER && isRemoved(after);
+    return Cell::is_piece_kind(before.symbol) && isRemoved(after);
 }
 
 // An armed bomb whose first blast leaves it standing, blasted, on a colour.
 bool isFirstBlast(const Cell& before, const Cell& after) {
-    return isColor(before.symbol) && !isRemoved(after) && isArmedBomb(before) && isColor(after.symbol) &&
+    return Cell::is_color_kind(before.symbol) && !isRemoved(after) && isArmedBomb(before) && Cell::is_color_kind(after.symbol) &&
            isBlastedBomb(after);
 }
 
@@ -260,7 +256,7 @@ std::int64_t LevelTarget::of_cal_bonus(const Cell& before, const Cell& after, st
         return points;
     }
     const std::int64_t cascade_bonus = std::min<std::int64_t>(50 * bonus_cascades, 400);
-    if (isColor(before.symbol) && isRemoved(after)) {
+    if (Cell::is_color_kind(before.symbol) && isRemoved(after)) {
         const bool had_special = before.tool >= TOOL_ROW && before.tool <= TOOL_TIMER_BOMB;
         points = (had_special ? 300 : 100) + cascade_bonus;
     } else if (isFirstBlast(before, after)) {
@@ -327,7 +323,7 @@ std::vector<LevelTarget::Gain> LevelTarget::gains_of(const Cell& before, const C
         gain(TARGET_BEAR);
     }
     if (isRemovedPiece(before, after)) {
-        if (isColor(before.symbol)) {
+        if (Cell::is_color_kind(before.symbol)) {
             gain(offset(TARGET_COLOR_0, before.symbol));
         }
         gain(specialKind(before));

@@ -29,6 +29,13 @@ public:
     std::string of_save_line() const;
     // Takes the count from the items text; a missing or empty record keeps it.
     void of_load(const std::string& items_text);
+    // Adds pieces, never past the largest count.
+    void of_add(std::int64_t pieces);
+
+    // Shows the tool's picture in its widget and, on the in-level bar, the looping armed movie.
+    void of_init_icon();
+    // Brings the widget's nodes in line with the level's flags, the selection and the count.
+    void of_refresh();
 
 private:
     std::string save_tag() const { return name + "_csb"; }

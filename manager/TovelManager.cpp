@@ -1,5 +1,7 @@
 #include "manager/TovelManager.h"
 
+#include "common/DialogPub.h"
+#include "common/DisplayRandom.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
@@ -21,7 +23,6 @@
 #include "meta/TrackManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 std::string pub_c_string_temp_pie2_targets;
 TovelManager* g = new TovelManager();
@@ -63,11 +64,6 @@ std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-std::int64_t toolCount(const PlayerItems& items, const char* name) {
-    const MagicTool* tool = items.of_get_magic(name);
-    return tool != nullptr ? tool->count : 0;
-}
-
 }  // namespace
 
 TovelManager::TovelManager() {
@@ -80,9 +76,14 @@ TovelManager::TovelManager() {
     track = new TrackManager();
     competition = new Competition();
     track->of_set_source(this);
+    items->of_set_track(track);
+    DialogPub::of_set_host(this);
 }
 
 TovelManager::~TovelManager() {
+    if (DialogPub::of_host() == this) {
+        DialogPub::of_set_host(nullptr);
+    }
     delete_level_objects();
     delete level_list;
     delete competition;
@@ -121,7 +122,7 @@ void TovelManager::of_init() {
     if (PF::read_string("ib_sound") == "false") {
         sound_on = false;
     }
-    std::srand(static_cast<unsigned>(engine::Clock::wholeSeconds()));
+    DisplayRandom::of_seed_all(static_cast<unsigned>(engine::Clock::wholeSeconds()));
     load_saved_parts();
     of_set_model(kMainPack);
     choose_language(settings);
@@ -263,46 +264,4 @@ engine::SkeletonData* TovelManager::getRoleUnderIce(std::int64_t index) const {
     default:
         return roles.rabbit.get();
     }
-}
-
-TrackContext TovelManager::of_track_context() {
-    items->of_refresh_life();
-    TrackContext context;
-    context.pack = level_pack;
-    context.level = level;
-    context.lives = items->lives;
-    context.coins = items->coins;
-    context.money2 = items->money2;
-    context.tool_hammer = toolCount(*items, "hammer");
-    context.tool_bomb = toolCount(*items, "bomb");
-    context.tool_same = toolCount(*items, "same");
-    context.tool_beforelineline = toolCount(*items, "beforelineline");
-    context.tool_beforebombbomb = toolCount(*items, "beforebombbomb");
-    context.tool_beforesame = toolCount(*items, "beforesame");
-    // The activities' open flags stay false until the activities can tell.
-    context.level_timestamp = start_time_text;
-    context.moves_used = drop_step;
-    context.moves_left = moves_left;
-    context.moves_total = moves_total;
-    context.time_used = time_total > 0 ? play_seconds : 0;
-    context.time_total = time_total;
-    context.continues = continues_used;
-    if (target != nullptr) {
-        context.has_level_target = true;
-        for (std::size_t color = 0; color < context.cleared_colors.size(); ++color) {
-            context.cleared_colors[color] = target->done[TARGET_COLOR_0 + color];
-        }
-        context.fired_same = target->done[TARGET_SAME];
-        context.fired_bomb = target->done[TARGET_BOMB];
-        context.fired_line = target->done[TARGET_LINE];
-        context.swaps_same_same = target->done[TARGET_SAME_SAME];
-        context.swaps_same_line = target->done[TARGET_SAME_LINE];
-        context.swaps_same_bomb = target->done[TARGET_SAME_BOMB];
-    }
-    return context;
-}
-
-void TovelManager::of_adjust_event_time(const std::string& event) {
-    // Counting follow-up events comes with the advert gates.
-    (void)event;
 }

@@ -2,7 +2,9 @@
 // The one game manager: settings, screen metrics, the current level's models, limits and counters, the
 // player's economy and activities, sounds and music, and the hand-over text between screens.
 
+#include "common/DialogHost.h"
 #include "common/PF.h"
+#include "common/SoundPlayer.h"
 #include "engine/Geometry.h"
 #include "engine/RefPtr.h"
 #include "meta/TrackSource.h"
@@ -14,6 +16,7 @@
 #include <vector>
 
 class Achieve;
+class AchieveItem;
 class BoxTreasure;
 class Cell;
 class Competition;
@@ -34,7 +37,7 @@ class Node;
 class SkeletonData;
 }  // namespace engine
 
-class TovelManager : public TrackSource {
+class TovelManager : public TrackSource, public SoundPlayer, public DialogHost {
 public:
     // The skeleton data that the home scene loads once.
     struct RoleSkeletons {
@@ -173,12 +176,12 @@ public:
     std::unique_ptr<Cell> of_create_cell_new_by_data(std::int32_t row, std::int32_t col);
 
     // Plays a sound effect unless it played within its gap; spoken words share one gap of 3 s.
-    void play_sound(const std::string& path);
+    void play_sound(const std::string& path) override;
     std::string of_get_music_gaming() const;
     // The loading-help layer over the parent; mode 1 when a screen leaves, 2 when one arrives.
     engine::Node* of_play_loading_layer(engine::Node* parent, std::int32_t mode);
     // Shows the "_zh" or "_en" variants of the node and its descendants for the language.
-    void of_set_ui_by_country(engine::Node* node) const;
+    void of_set_ui_by_country(engine::Node* node) const override;
     void of_remove_all_unsed_texture2d(engine::Node* node) const;
     // Today's festival, 0 for none.
     std::int32_t of_get_festival() const;
@@ -186,11 +189,36 @@ public:
     bool is_long_screen() const;
     float of_get_fit_scale() const;
     // Below 241 x 321: no tutorials, no dialog backdrops, fixed dates.
-    bool is_tiny_screen() const;
+    bool is_tiny_screen() const override;
 
-    // Analytics.
+    // The dialogs' count of open dialogs and their UI scale.
+    void of_count_dialog_opened() override;
+    void of_count_dialog_closed() override;
+    float of_ui_scale() const override;
+
+    // Analytics: the state every event carries, and the event counters.
     TrackContext of_track_context() override;
-    void of_adjust_event_time(const std::string& event) override;
+    // Sends the event as a "function_event"; answers the event text sent.
+    std::string of_track_function(const std::string& event);
+    // Adds 1 to the event's counter file and sends the event name with its count.
+    // Answers the event text sent.
+    std::string of_adjust_event_time(const std::string& event) override;
+
+    // Adverts at a place of the game (such as "n_video_finish_ad_play"). A rewarded video's outcome arrives
+    // later in the player's video state.
+    bool of_video_can_play(const std::string& place);
+    void of_video_play(const std::string& place);
+    bool of_inter_can_play(const std::string& place);
+    void of_inter_play(const std::string& place);
+
+    // Stores the clock time of the first start, once. The argument is not looked at.
+    void of_pub_cal_date_used(std::int64_t unused);
+    // The configuration's grants, each time the level map is built: "unlock_all" opens every level and
+    // gives coins and the second money; "config/apple_setting_coin_reward" gives coins a limited number of
+    // times.
+    void of_init_apple_setting();
+    // Grants an achievement rung (nothing for null), marks it claimed and saves.
+    void of_award_achieve(AchieveItem* rung);
 
 private:
     void init_screen_metrics();

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool isColor(int symbol) {
-    return symbol >= 0 && symbol <= SYMBOL_RANDOM_B;
-}
-
 // May the refill add goods of one kind, and must it (none is left on the board)?
 struct GoodsNeed {
     bool may = false;
@@ -155,9 +151,9 @@ void TovelManager::give_fail_help(Cell& spawn, Cell& cell) const {
         spawn.last_drop_color = cell.symbol;
         return;
     }
-    if (!isColor(cell.symbol)) {
+    if (!Cell::is_color_kind(cell.symbol)) {
         spawn.last_drop_color = -1;
-    } else if (isColor(spawn.last_drop_color)) {
+    } else if (Cell::is_color_kind(spawn.last_drop_color)) {
         cell.symbol = spawn.last_drop_color;
         cell.color2 = -1;
         spawn.last_drop_color = -1;

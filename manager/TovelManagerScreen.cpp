@@ -15,6 +15,7 @@
 #include "engine/Timeline.h"
 #include "level/LevelTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -175,4 +176,16 @@ float TovelManager::of_get_fit_scale() const {
 
 bool TovelManager::is_tiny_screen() const {
     return visible_size.width < kTinyWidth && visible_size.height < kTinyHeight;
+}
+
+void TovelManager::of_count_dialog_opened() {
+    open_dialogs = std::max(open_dialogs, 0) + 1;
+}
+
+void TovelManager::of_count_dialog_closed() {
+    --open_dialogs;
+}
+
+float TovelManager::of_ui_scale() const {
+    return ui_scale;
 }

@@ -89,7 +89,7 @@ std::int32_t TovelManager::of_start(std::int32_t index) {
     radio_egg = new LevelRadio(PF::key(main_text, "radio_egg"), screen->color_count);
     radio_egg_good = new LevelRadio(PF::key(main_text, "radio_egg_good"), screen->color_count);
     items->of_set_level_config(main_text);
-    competition->pending_points = 0;
+    competition->of_clear_pending_points();
     continues_used = 0;
     start_gift.clear();
     // A tutorial that teaches a tool the player does not own is dropped.
@@ -100,7 +100,7 @@ std::int32_t TovelManager::of_start(std::int32_t index) {
             screen->has_help = false;
         }
     }
-    track->of_level_begin(level_pack, level);
+    track->of_level_begin();
     return 1;
 }
 

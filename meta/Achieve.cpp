@@ -3,7 +3,7 @@
 #include "common/PF.h"
 #include "engine/FileUtils.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +66,21 @@ void Achieve::of_save(const std::string& name, const Ladder& ladder) {
         text += rung.claimed ? "true," : "false,";
     }
     PF::write_string(flagsKey(name), text);
+}
+
+const AchieveItem* Achieve::of_get_current(const std::string& name) const {
+    if (name == "star") {
+        return of_get_current(star);
+    }
+    return name == "succ_box" ? of_get_current(succ_box) : nullptr;
+}
+
+const AchieveItem* Achieve::of_get_current(const Ladder& ladder) {
+    if (ladder.empty()) {
+        return nullptr;
+    }
+    const auto open = std::find_if(ladder.begin(), ladder.end(), [](const AchieveItem& rung) { return !rung.claimed; });
+    return open != ladder.end() ? &*open : &ladder.back();
 }
 
 void Achieve::of_add_key(const std::string& key) {

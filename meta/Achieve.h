@@ -29,6 +29,11 @@ public:
     void of_save() const;
     static void of_save(const std::string& name, const Ladder& ladder);
 
+    // The first unclaimed rung of "star" or "succ_box", the last rung once all are claimed; null for an
+    // empty ladder or another name.
+    const AchieveItem* of_get_current(const std::string& name) const;
+    static const AchieveItem* of_get_current(const Ladder& ladder);
+
     // Adds 1 to the decimal count in the file (an absent or empty file becomes 1).
     static void of_add_key(const std::string& key);
     // The file's count; 0 when absent or empty.

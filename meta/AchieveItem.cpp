@@ -2,12 +2,8 @@
 
 #include "common/PF.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
-
-namespace {
-
-}  // namespace
 
 void AchieveItem::of_init(const std::string& line) {
     if (line.find("::") != std::string::npos) {
@@ -27,4 +23,20 @@ void AchieveItem::of_init(const std::string& line) {
         count = PF::decimal(pieces[2]);
         award = pieces[1] + "," + pieces[2];
     }
+}
+
+std::int64_t AchieveItem::of_get_done(std::int64_t ladder_count) const {
+    return std::max<std::int64_t>(0, ladder_count - from + 1);
+}
+
+std::int64_t AchieveItem::of_get_needed() const {
+    return std::max<std::int64_t>(1, need - from + 1);
+}
+
+bool AchieveItem::of_is_complete(std::int64_t ladder_count) const {
+    return ladder_count >= need;
+}
+
+bool AchieveItem::of_can_claim(std::int64_t ladder_count) const {
+    return !claimed && of_is_complete(ladder_count);
 }

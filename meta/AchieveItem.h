@@ -20,4 +20,12 @@ public:
     // Reads one ladder line: "need::award" or "need,item,count"; a line with too few pieces keeps the
     // defaults.
     void of_init(const std::string& line);
+
+    // The rung as the player reads it at a ladder count: counts done of counts needed from its first
+    // count on (at least 0 of at least 1), complete once the count reaches need.
+    std::int64_t of_get_done(std::int64_t ladder_count) const;
+    std::int64_t of_get_needed() const;
+    bool of_is_complete(std::int64_t ladder_count) const;
+    // Complete and not yet claimed: its reward may be granted.
+    bool of_can_claim(std::int64_t ladder_count) const;
 };

@@ -18,10 +18,13 @@ const char* const kTools = "_qqq_ttt_item_rrr_0733";
 const char* const kThreeStars = "_qqq_ttt_item_rrr_0723";
 const char* const kDone = "_qqq_ttt_item_rrr_0734";
 
+constexpr std::int64_t kAllStars = 3;
+
 }  // namespace
 
 void DailyTask::of_load() {
-    const std::string text = PF::read_string(today_key());
+    day_key_ = today_key();
+    const std::string text = PF::read_string(day_key_);
     if (text.size() <= 9) {
         roll_goal();
         of_save();
@@ -54,7 +57,20 @@ void DailyTask::roll_goal() {
     }
 }
 
-void DailyTask::of_save() const {
+void DailyTask::start_new_day_if_due() {
+    if (today_key() == day_key_) {
+        return;
+    }
+    levels_finished = 0;
+    levels_won = 0;
+    tools_used = 0;
+    three_star_wins = 0;
+    done = false;
+    of_load();
+}
+
+void DailyTask::of_save() {
+    start_new_day_if_due();
     const std::string text = PF::create_key(kGoalFinished, goal_levels_finished) +
                              PF::create_key(kGoalWon, goal_levels_won) +
                              PF::create_key(kGoalTools, goal_tools_used) +
@@ -62,7 +78,25 @@ void DailyTask::of_save() const {
                              PF::create_key(kFinished, levels_finished) + PF::create_key(kWon, levels_won) +
                              PF::create_key(kTools, tools_used) + PF::create_key(kThreeStars, three_star_wins) +
                              PF::create_key(kDone, done ? "true" : "false");
-    PF::write_string(today_key(), text);
+    PF::write_string(day_key_, text);
+}
+
+void DailyTask::of_count_level(bool won, std::int64_t stars) {
+    start_new_day_if_due();
+    levels_finished += 1;
+    if (won) {
+        levels_won += 1;
+        if (stars == kAllStars) {
+            three_star_wins += 1;
+        }
+    }
+    of_save();
+}
+
+void DailyTask::of_count_tool_used() {
+    start_new_day_if_due();
+    tools_used += 1;
+    of_save();
 }
 
 std::string DailyTask::today_key() {

@@ -2,6 +2,9 @@
 
 #include "common/PF.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char* const kCurrent = "_qqq_ttt_item_rrr_0745";
@@ -22,6 +25,16 @@ std::vector<std::string> readList(const std::string& text, const char* key) {
     std::vector<std::string> list = PF::spilt(PF::key_saved_text(text, key), ",");
     PhotoCollect::of_remove_space_string(list);
     return list;
+}
+
+// The gift of each placed count that reaches a gift step.
+const char* giftOf(std::size_t placed) {
+    switch (placed) {
+    case 3: return "beforelineline,1;beforesame,1";
+    case 9: return "beforebombbomb,1;beforesame,1;coin_little,100";
+    case 16: return "hammer,1;beforelineline,1;beforesame,1;coin_big,100;life_unlimited,1;beforebombbomb,1";
+    default: return "";
+    }
 }
 
 // Every record of this file is followed by one more line break.
@@ -55,4 +68,50 @@ void PhotoCollect::of_remove_space_string(std::vector<std::string>& list) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+std::string PhotoCollect::of_right_done(const std::string& piece) {
+    if (piece.empty() || of_is_placed(piece)) {
+        return "";
+    }
+    placed.push_back(piece);
+    of_save();
+    return giftOf(placed.size());
+}
+
+bool PhotoCollect::of_is_done() const {
+    if (current.empty()) {
+        return true;
+    }
+    return placed.size() >= static_cast<std::size_t>(kPieceCount) && collected.size() == placed.size();
+}
+
+int PhotoCollect::of_get_award_piece() const {
+    return -1;
+}
+
+std::vector<std::string> PhotoCollect::of_get_album_photos() const {
+    std::vector<std::string> photos;
+    std::copy_if(finished.begin(), finished.end(), std::back_inserter(photos),
+                 [this](const std::string& photo) { return photo != current; });
+    if (!current.empty()) {
+        photos.push_back(current);
+    }
+    return photos;
+}
+
+bool PhotoCollect::of_is_complete(const std::string& photo) const {
+    return photo != current || of_is_done();
+}
+
+bool PhotoCollect::of_is_placed(const std::string& piece) const {
+    return std::find(placed.begin(), placed.end(), piece) != placed.end();
+}
+
+std::string PhotoCollect::of_get_gift_progress(int gift) const {
+    return std::to_string(placed.size()) + "/" + std::to_string(kGiftSteps[static_cast<std::size_t>(gift - 1)]);
+}
+
+bool PhotoCollect::of_is_gift_waiting(int gift) const {
+    return placed.size() < static_cast<std::size_t>(kGiftSteps[static_cast<std::size_t>(gift - 1)]);
 }

@@ -100,13 +100,21 @@ void TrackManager::of_load() {
     if (!text.empty()) {
         read_record(text);
     }
-    if (install_date.empty() || install_version.empty()) {
+    // Only an empty field is filled: a present install date stays the first start's.
+    bool filled = false;
+    if (install_date.empty()) {
         install_date = std::to_string(PFJava::of_get_today_number());
+        filled = true;
+    }
+    if (install_version.empty()) {
         install_version = PFJava::of_static_app_version_name();
         // An empty answer counts as none, so that the record is not filled anew at every start.
         if (install_version.empty()) {
             install_version = kFallbackVersion;
         }
+        filled = true;
+    }
+    if (filled) {
         of_save();
     }
 }
@@ -137,12 +145,13 @@ void TrackManager::of_save() const {
                                    PF::create_key(kInstallVersion, install_version));
 }
 
-void TrackManager::of_level_begin(const std::string& pack, std::int64_t level) {
-    if (pack == kMainPack && level > max_level) {
-        max_level = level;
+void TrackManager::of_level_begin() {
+    const TrackContext state = context();
+    if (state.pack == kMainPack && state.level > max_level) {
+        max_level = state.level;
     }
-    last_level = level;
-    last_pack = pack;
+    last_level = state.level;
+    last_pack = state.pack;
     spare_text = "";
     of_save();
     level_seconds = 0;
@@ -162,7 +171,7 @@ void TrackManager::of_set_adjust_user_info(const std::string& text) {
     of_save();
 }
 
-std::string TrackManager::of_get_pub_string(const std::string& event) {
+std::string TrackManager::of_get_pub_string(const std::string& event) const {
     return event_text(event).text();
 }
 
@@ -171,11 +180,42 @@ void TrackManager::of_add_magic_used(const std::string& name) {
     of_track_magic_use(name);
 }
 
+void TrackManager::of_track_level_start() {
+    send(event_text("level_start"));
+}
+
+void TrackManager::of_track_level_succ() {
+    send(event_text("level_succ"));
+}
+
+void TrackManager::of_track_level_fail() {
+    send(event_text("level_fail"));
+}
+
+void TrackManager::of_track_level_retry() {
+    send(event_text("level_retry"));
+}
+
+void TrackManager::of_track_level_exit() {
+    send(event_text("level_exit"));
+}
+
 void TrackManager::of_track_magic_use(const std::string& name) {
     send(event_text("tool_use").add("tool_name", name).add("tool_use_count", 1));
-    if (source_ != nullptr) {
-        source_->of_adjust_event_time("n_use_magic");
-    }
+    count_follow_up("n_use_magic");
+}
+
+void TrackManager::of_track_money1_use(const std::string& name, std::int64_t count, std::int64_t coins) {
+    send(event_text("money1_use")
+             .add("money_use_reason", "buytool")
+             .add("money1_use", coins)
+             .add("tool_name", name)
+             .add("tool_add_count", count));
+    count_follow_up("n_use_coin");
+}
+
+void TrackManager::of_track_money2_use(std::int64_t amount, const std::string& reason) {
+    send(event_text("money2_use").add("money_use_reason", reason).add("money2_use", amount));
 }
 
 std::string TrackManager::of_track_function_event(const std::string& name) {
@@ -214,14 +254,24 @@ void TrackManager::of_track_purchase_verified(const std::string& text) {
              .add("purchase_price", parts[2]));
 }
 
-TrackEventText TrackManager::event_text(const std::string& event) {
-    const TrackContext state = source_ != nullptr ? source_->of_track_context() : TrackContext{};
+TrackContext TrackManager::context() const {
+    return source_ != nullptr ? source_->of_track_context() : TrackContext{};
+}
+
+TrackEventText TrackManager::event_text(const std::string& event) const {
+    const TrackContext state = context();
     TrackEventText text(event);
     addCommonBlock(text, *this, state);
     if (state.has_level_target) {
         addLevelCounts(text, state);
     }
     return text;
+}
+
+void TrackManager::count_follow_up(const std::string& event) const {
+    if (source_ != nullptr) {
+        source_->of_adjust_event_time(event);
+    }
 }
 
 void TrackManager::send(const TrackEventText& text) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+struct TrackContext;
 class TrackEventText;
 class TrackSource;
 
@@ -31,21 +32,34 @@ public:
     // common block carries empty and zero values and no follow-up event is counted.
     void of_set_source(TrackSource* source) { source_ = source; }
 
-    // Reads the record; a missing install date or version sets both anew from the Java side and saves.
+    // Reads the record; an empty install date or version is filled from the Java side and saved. A
+    // present one is kept.
     void of_load();
     void of_save() const;
-    // At each level start, after the level is loaded: records the level and pack, clears the level's
-    // tools and seconds.
-    void of_level_begin(const std::string& pack, std::int64_t level);
+    // Last step of each level start: records the source's level and pack, clears the level's tools and
+    // seconds.
+    void of_level_begin();
     // The text after "ON_ADJUST_USER_INFO_GET:": five parts joined by "+:::::+"; fewer change nothing.
     void of_set_adjust_user_info(const std::string& text);
 
-    // The "u_event" line and the common block.
-    std::string of_get_pub_string(const std::string& event);
+    // The "u_event" line and the common block. Reads the player's state only; writes no file.
+    std::string of_get_pub_string(const std::string& event) const;
+
+    // Events of the level: the common block alone.
+    void of_track_level_start();
+    void of_track_level_succ();
+    void of_track_level_fail();
+    void of_track_level_retry();
+    void of_track_level_exit();
+
     // Adds the name to the level's tools and sends "tool_use".
     void of_add_magic_used(const std::string& name);
     // Sends "tool_use", then has the manager count "n_use_magic".
     void of_track_magic_use(const std::string& name);
+    // Coins spent on count items of the name: sends "money1_use", then has the manager count "n_use_coin".
+    void of_track_money1_use(const std::string& name, std::int64_t count, std::int64_t coins);
+    // Sends "money2_use".
+    void of_track_money2_use(std::int64_t amount, const std::string& reason);
     // Sends "function_event"; answers the event text sent.
     std::string of_track_function_event(const std::string& name);
     // Sends "error_event" with the text as "error_info".
@@ -57,7 +71,10 @@ public:
 
 private:
     void read_record(const std::string& text);
-    TrackEventText event_text(const std::string& event);
+    // The source's state now; the defaults without a source.
+    TrackContext context() const;
+    TrackEventText event_text(const std::string& event) const;
+    void count_follow_up(const std::string& event) const;
     static void send(const TrackEventText& text);
 
     TrackSource* source_ = nullptr;

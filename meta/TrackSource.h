@@ -9,8 +9,9 @@
 class TrackSource {
 public:
     virtual ~TrackSource() = default;
-    // The state at this moment; lives already regenerated.
+    // The state at this moment, lives as regenerated so far. Reads only: saves nothing.
     virtual TrackContext of_track_context() = 0;
-    // Counts the event in its counter file and sends the counted "function_event".
-    virtual void of_adjust_event_time(const std::string& event) = 0;
+    // Counts the event in its counter file and sends "function_event" with the name, "_" and the count;
+    // answers the event text sent.
+    virtual std::string of_adjust_event_time(const std::string& event) = 0;
 };

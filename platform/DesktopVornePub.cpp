@@ -33,6 +33,7 @@ void DesktopVornePub::uninstall() {
 
 void DesktopVornePub::reset() {
     outcome_ = PurchaseOutcome::Failure;
+    video_outcome_ = VideoOutcome::None;
     toasts_.clear();
     track_events_.clear();
     purchases_.clear();
@@ -84,7 +85,14 @@ std::vector<DesktopVornePub::Method> DesktopVornePub::methods() {
         return JniValue();
     };
     const auto versionName = [](const JniArguments&) { return JniValue(std::string(kVersionName)); };
-    // No advert is ever available: the can-play queries answer 0 and the play calls reach only the call log.
+    const auto videoAvailable = [this](const JniArguments&) {
+        return JniValue(std::int64_t{video_outcome_ == VideoOutcome::None ? 0 : 1});
+    };
+    const auto video = [this](const JniArguments&) {
+        playVideo();
+        return JniValue();
+    };
+    // No interstitial is ever available: its query answers 0 and its play call reaches only the call log.
     return {
         {"of_exit", "()V", exit},
         {"of_policy_show", "()V", none},
@@ -99,8 +107,8 @@ std::vector<DesktopVornePub::Method> DesktopVornePub::methods() {
         {"of_get_weekday", "()J", weekday},
         {"of_static_app_version_name", "()Ljava/lang/String;", versionName},
         {"of_satcic_dakto_track", "(Ljava/lang/String;)V", track},
-        {"of_vedio_can_play", "(Ljava/lang/String;J)J", none},
-        {"of_vedio_play", "(Ljava/lang/String;J)V", none},
+        {"of_vedio_can_play", "(Ljava/lang/String;J)J", videoAvailable},
+        {"of_vedio_play", "(Ljava/lang/String;J)V", video},
         {"java_func_of_inter_can_play", "(Ljava/lang/String;J)J", none},
         {"of_ad_interval_pub", "(Ljava/lang/String;J)V", none},
     };
@@ -113,6 +121,14 @@ void DesktopVornePub::buy(const std::string& productId) {
         case PurchaseOutcome::Success: postItemOk(productId); break;
         case PurchaseOutcome::Failure: postItemFail(); break;
         case PurchaseOutcome::NoAnswer: break;
+    }
+}
+
+void DesktopVornePub::playVideo() {
+    switch (video_outcome_) {
+        case VideoOutcome::Watched: postItemOk("VIDEO_PLAY_SUCC"); break;
+        case VideoOutcome::Failed: postItemOk("VIDEO_PLAY_FAIL"); break;
+        case VideoOutcome::None: break;
     }
 }
 

@@ -17,6 +17,8 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev
   fonts-dejavu-core
+  openjdk-17-jdk-headless
+  python3
 )
 
 missing=()

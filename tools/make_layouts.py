@@ -419,6 +419,12 @@ def effect_movies():
         "eff_bottle.csb": layout(node("eff_bottle", children=[sprite("sp_flash", "effect_white_128_head.png")]),
                                  pop_timeline(30, "sp_flash", (0.3, 1.4))),
     }
+    # The armed tool's ring on the bottom panel pulses while the tool waits for a touch.
+    for tool in ("hammer", "bomb"):
+        movies["eff_magic/eff_tool_%s_selected.csb" % tool] = layout(
+            node("eff_tool_%s_selected" % tool, children=[sprite("sp_ring", "magic_selected.png")]),
+            {"length": 40, "nodes": {"sp_ring": {"scale": [{"frame": 0, "value": 1.0}, {"frame": 20, "value": 1.12},
+                                                           {"frame": 40, "value": 1.0}]}}})
     for color in range(6):
         movies["eff_line_%d.csb" % color] = layout(
             node("eff_line_%d" % color, children=[sprite("sp_beam", "effect_white_128.png", scale=[12, 0.4])]),

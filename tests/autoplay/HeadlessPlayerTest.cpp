@@ -15,14 +15,14 @@ constexpr int kSampleLevels = 10;
 //   build/tools/tovel_autoplay_cli --level 3 --seed 7 --moves 12 --golden
 // and paste the line here.
 constexpr const char* kGoldenLevel3 =
-    "level=3 seed=7 moves=12 result=unfinished score=19160 stars=3 targets=14/16,4/4 hash=2e39adcd6d1669c9";
+    "level=3 seed=7 moves=10 result=won score=97920 stars=3 targets=16/16,4/4 hash=2e0ce935fca1dcc2";
 
 AutoplayReport playLevel(const AutoplayDef& def) {
     HeadlessPlayer player;
     return player.play(def);
 }
 
-TEST(HeadlessPlayerTest, TwelveHintMovesOnLevelThreeMatchTheGoldenRecord) {
+TEST(HeadlessPlayerTest, UpToTwelveHintMovesOnLevelThreeMatchTheGoldenRecord) {
     AutoplayDef def;
     def.level_index = 2;
     def.seed = 7;

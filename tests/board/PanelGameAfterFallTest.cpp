@@ -35,7 +35,7 @@ protected:
 
     // The board has settled after a fall of the current turn.
     void afterFall() {
-        board().busy = true;
+        board().play.busy = true;
         board().of_turn_step();
     }
 
@@ -63,12 +63,12 @@ TEST_F(PanelGameAfterFallTest, ACascadeComesBeforeTheOncePerTurnSteps) {
     // Row 0 reads 0 1 2 3 4: two more 0s make a line.
     put(0, 1, [](Cell& c) { c.symbol = 0; });
     put(0, 2, [](Cell& c) { c.symbol = 0; });
-    board().turn_started = false;
+    board().turn.turn_started = false;
     afterFall();
-    EXPECT_FALSE(board().turn_started);
+    EXPECT_FALSE(board().turn.turn_started);
     EXPECT_FALSE(g->screen->clear_records[0][1].is_empty());
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(board().turn_started);
+    EXPECT_TRUE(board().turn.turn_started);
 }
 
 TEST_F(PanelGameAfterFallTest, TwoColourPiecesSwapOncePerTurn) {
@@ -76,7 +76,7 @@ TEST_F(PanelGameAfterFallTest, TwoColourPiecesSwapOncePerTurn) {
     // A 0 at (2, 2) makes no line.
     put(2, 2, [](Cell& c) { c.color2 = 0; });
     const int first = cell(2, 2).symbol;
-    board().turn_started = false;
+    board().turn.turn_started = false;
     afterFall();
     ASSERT_TRUE(settle());
     EXPECT_EQ(cell(2, 2).symbol, 0);
@@ -89,15 +89,15 @@ TEST_F(PanelGameAfterFallTest, TwoColourPiecesSwapOncePerTurn) {
 TEST_F(PanelGameAfterFallTest, AWindMovesOnAndSweepsItsNewCellWithoutAMatch) {
     ASSERT_TRUE(openDead());
     put(2, 2, [](Cell& c) { c.wind = WIND_SPINNING; });
-    board().winds_done = false;
+    board().turn.winds_done = false;
     afterFall();
-    EXPECT_TRUE(board().winds_done);
+    EXPECT_TRUE(board().turn.winds_done);
     EXPECT_EQ(cell(2, 2).wind, WIND_BROKEN);
     const std::vector<CellPos> spinning = cellsWhere([](const Cell& c) { return c.wind == WIND_SPINNING; });
     ASSERT_EQ(spinning.size(), 1u);
     const CellPos swept = spinning.front();
     EXPECT_TRUE(g->screen->clear_records[swept.row][swept.col].has_cause(CAUSE_WIND));
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     // The sweep's clear round takes the cell's piece.
     ASSERT_TRUE(settle());
     EXPECT_GE(g->target->turn_rounds, 1);
@@ -149,12 +149,12 @@ TEST_F(PanelGameAfterFallTest, APrizeWheelPlacesItsToolsAlongItsLineInOrder) {
         need.pos = c.wheel;
         need.wheel_direction = c.direction;
         g->screen->tool_needs_later = {need};
-        board().busy = true;
+        board().play.busy = true;
         ASSERT_EQ(board().of_fire_wheel(), 1);
         EXPECT_TRUE(g->screen->tool_needs_later.empty());
-        EXPECT_EQ(board().wheel_tools_left, static_cast<int>(c.walk.size()));
+        EXPECT_EQ(board().fall.wheel_tools_left, static_cast<int>(c.walk.size()));
         std::vector<CellPos> walked;
-        for (int frame = 0; frame < 600 && board().wheel_tools_left > 0; ++frame) {
+        for (int frame = 0; frame < 600 && board().fall.wheel_tools_left > 0; ++frame) {
             TestDriver::step();
             for (const CellPos& pos : cellsWhere([](const Cell& cell) { return cell.tool > 0; })) {
                 if (std::find(walked.begin(), walked.end(), pos) == walked.end()) {
@@ -179,18 +179,18 @@ TEST_F(PanelGameAfterFallTest, AWheelSkipsALockedCellButStillCountsIt) {
     need.wheel_direction = 1;
     engine::Sprite* wheel = engine::Sprite::create();
     wheel->retain();  // kept to see it leave its parent
-    board().effect_plate->addChild(wheel);
+    board().plates.effect_plate->addChild(wheel);
     need.wheel_sprite = wheel;
     g->screen->tool_needs_later = {need};
-    board().busy = true;
+    board().play.busy = true;
     ASSERT_EQ(board().of_fire_wheel(), 1);
     const int rounds = static_cast<int>(g->target->turn_rounds);
     TestDriver::advance(0.7);
-    EXPECT_EQ(board().wheel_tools_left, 1);
+    EXPECT_EQ(board().fall.wheel_tools_left, 1);
     EXPECT_EQ(cell(2, 2).tool, TOOL_NONE);
     EXPECT_EQ(g->target->turn_rounds, rounds);
     TestDriver::advance(0.5);
-    EXPECT_EQ(board().wheel_tools_left, 0);
+    EXPECT_EQ(board().fall.wheel_tools_left, 0);
     EXPECT_EQ(cell(2, 3).tool, TOOL_COL);
     EXPECT_EQ(wheel->getParent(), nullptr);
     wheel->release();
@@ -260,19 +260,19 @@ TEST_F(PanelGameAfterFallTest, ChocolateGrowsIntoANeighbourOnlyAfterAMove) {
         c.chocolate = 1;
     });
     const auto chocolate = [] { return cellsWhere([](const Cell& c) { return c.symbol == SYMBOL_CHOCOLATE; }); };
-    board().moves_since_chocolate = 0;
+    board().turn.moves_since_chocolate = 0;
     afterFall();
     ASSERT_TRUE(settle());
     EXPECT_EQ(chocolate().size(), 1u);
 
-    board().moves_since_chocolate = 1;
+    board().turn.moves_since_chocolate = 1;
     afterFall();
     ASSERT_TRUE(settle());
     const std::vector<CellPos> grown = chocolate();
     ASSERT_EQ(grown.size(), 2u);
     const CellPos next = grown.front() == CellPos(2, 2) ? grown.back() : grown.front();
     EXPECT_EQ(std::abs(next.row - 2) + std::abs(next.col - 2), 1);
-    EXPECT_EQ(board().moves_since_chocolate, 0);
+    EXPECT_EQ(board().turn.moves_since_chocolate, 0);
     EXPECT_EQ(soundsPlayed(kChocolateSound), 1);
 }
 
@@ -283,17 +283,17 @@ TEST_F(PanelGameAfterFallTest, GhostsClimbOncePerTurnFromTheSecondTurnOn) {
         c.move_type = MOVE_GHOST;
         c.move_hp = 1;
     });
-    board().turns_ended = 0;
-    board().bugs_climbed = false;
+    board().turn.turns_ended = 0;
+    board().turn.bugs_climbed = false;
     afterFall();
     ASSERT_TRUE(settle());
     EXPECT_TRUE(cell(1, 2).is_ghost());
 
-    board().bugs_climbed = false;
+    board().turn.bugs_climbed = false;
     afterFall();
     ASSERT_TRUE(settle());
     EXPECT_TRUE(cell(2, 2).is_ghost());
-    EXPECT_TRUE(board().bugs_climbed);
+    EXPECT_TRUE(board().turn.bugs_climbed);
     afterFall();
     ASSERT_TRUE(settle());
     EXPECT_TRUE(cell(2, 2).is_ghost());
@@ -345,16 +345,16 @@ TEST_F(PanelGameAfterFallTest, PackTwoDropsALuckPieceOnEveryTenthMoveOnce) {
     ASSERT_TRUE(openBoard(BoardText(kTwoMoves).key("moves_total", "20")));
     g->level_pack = "002";
     g->drop_step = 10;
-    board().luck_drop_done = false;
+    board().turn.luck_drop_done = false;
     afterFall();
     const auto lucks = [] { return cellsWhere([](const Cell& c) { return c.tool == TOOL_LUCK; }); };
     ASSERT_EQ(lucks().size(), 1u);
-    EXPECT_TRUE(board().luck_drop_done);
-    EXPECT_EQ(board().pending_moves, 1);
+    EXPECT_TRUE(board().turn.luck_drop_done);
+    EXPECT_EQ(board().fall.pending_moves, 1);
     TestDriver::advance(1.45);
-    EXPECT_EQ(board().pending_moves, 1);
+    EXPECT_EQ(board().fall.pending_moves, 1);
     TestDriver::advance(0.2);
-    EXPECT_EQ(board().pending_moves, 0);
+    EXPECT_EQ(board().fall.pending_moves, 0);
     ASSERT_TRUE(settle());
     afterFall();
     ASSERT_TRUE(settle());
@@ -363,14 +363,14 @@ TEST_F(PanelGameAfterFallTest, PackTwoDropsALuckPieceOnEveryTenthMoveOnce) {
 
 TEST_F(PanelGameAfterFallTest, TheVideoGiftBoxPlacesItsSpecialAtTheEndOfTheTurn) {
     ASSERT_TRUE(openDead());
-    board().gift_box_pending = true;
+    board().turn.gift_box_pending = true;
     afterFall();
-    EXPECT_FALSE(board().gift_box_pending);
+    EXPECT_FALSE(board().turn.gift_box_pending);
     const auto gifts = cellsWhere([](const Cell& c) { return c.tool == TOOL_ROW || c.tool == TOOL_COL || c.tool == TOOL_BOMB; });
     ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_EQ(board().pending_moves, 1);
+    EXPECT_EQ(board().fall.pending_moves, 1);
     EXPECT_TRUE(settle());
-    EXPECT_EQ(board().pending_moves, 0);
+    EXPECT_EQ(board().fall.pending_moves, 0);
 }
 
 TEST_F(PanelGameAfterFallTest, TheGiftBoxOpensWhenItsSpecialFliesOut) {
@@ -383,9 +383,9 @@ TEST_F(PanelGameAfterFallTest, TheGiftBoxOpensWhenItsSpecialFliesOut) {
     box->setName("spine_lihe_panel_down");
     slot->addChild(box);
     box->setAnimation("act_normal", true);
-    board().gift_box_pending = true;
+    board().turn.gift_box_pending = true;
     afterFall();
-    EXPECT_FALSE(board().gift_box_pending);
+    EXPECT_FALSE(board().turn.gift_box_pending);
     EXPECT_EQ(box->getCurrentAnimation(), "act_open");
     EXPECT_FALSE(box->isCurrentLooping());
     EXPECT_TRUE(settle());

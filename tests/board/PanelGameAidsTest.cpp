@@ -49,13 +49,13 @@ TEST_F(PanelGameAidsTest, TheIdleHintWobblesTheHintedPiecesOnTheirTick) {
         }
         EXPECT_FALSE(hintWobbles());
         // A turn in progress counts no tick.
-        board().busy = true;
+        board().play.busy = true;
         board().of_timing_hint();
-        board().busy = false;
+        board().play.busy = false;
         EXPECT_FALSE(hintWobbles());
         board().of_timing_hint();
         EXPECT_TRUE(hintWobbles());
-        EXPECT_EQ(board().idle_ticks, 0);
+        EXPECT_EQ(board().play.idle_ticks, 0);
         const std::vector<CellPos> hint = g->screen->match_rule->of_get_hint_move();
         const auto& tags = symbol(hint[0].row, hint[0].col)->tags;
         EXPECT_NE(std::find(tags.begin(), tags.end(), TAG_HINT_WOBBLE), tags.end());
@@ -68,7 +68,7 @@ TEST_F(PanelGameAidsTest, NoIdleHintOnceTheMovesAreSpent) {
     for (int tick = 0; tick < 10; ++tick) {
         board().of_timing_hint();
     }
-    EXPECT_EQ(board().idle_ticks, 0);
+    EXPECT_EQ(board().play.idle_ticks, 0);
 }
 
 TEST_F(PanelGameAidsTest, TheContinueGiftHammersGhostsAndDelaysLowTimerBombs) {
@@ -90,7 +90,7 @@ TEST_F(PanelGameAidsTest, TheContinueGiftHammersGhostsAndDelaysLowTimerBombs) {
     EXPECT_EQ(cell(3, 3).timer_count, 10);
     EXPECT_TRUE(cell(3, 3).timer_hold);
     EXPECT_EQ(cell(3, 0).timer_count, 6);
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     TestDriver::advance(1.05);
     EXPECT_EQ(g->target->turn_rounds, rounds + 1);
     EXPECT_TRUE(settle());
@@ -100,7 +100,7 @@ TEST_F(PanelGameAidsTest, AContinueGiftWithNothingToDoChangesNothing) {
     ASSERT_TRUE(openTwoMoves());
     const std::string before = colours();
     board().of_apply_continue_gift();
-    EXPECT_FALSE(board().busy);
+    EXPECT_FALSE(board().play.busy);
     EXPECT_EQ(colours(), before);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PanelGameAidsTest, TheVideoBoxButtonLightsUp) {
     ASSERT_NE(button, nullptr);
     button->setEnabled(false);
     board().of_light_video_box();
-    EXPECT_TRUE(board().gift_box_lit);
+    EXPECT_TRUE(board().play.gift_box_lit);
     EXPECT_TRUE(button->isEnabled());
 }
 

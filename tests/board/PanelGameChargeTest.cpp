@@ -72,7 +72,7 @@ protected:
     // Steps frames until the running chain has ended and the fall has begun.
     bool untilChainEnd() const {
         for (double played = 0; played < 10; played += TestDriver::kFrame) {
-            if (board().fall_active) {
+            if (board().fall.fall_active) {
                 return true;
             }
             TestDriver::step();
@@ -138,9 +138,9 @@ TEST_F(PanelGameChargeTest, AReadyFactoryPaintsFourPiecesInItsColour) {
     EXPECT_GE(wait, 0.8f);
     EXPECT_EQ(cell(2, 2).hp, 4);
     EXPECT_EQ(count(colours(), '5'), fives + 4);
-    EXPECT_EQ(board().pending_moves, 4);
+    EXPECT_EQ(board().fall.pending_moves, 4);
     TestDriver::advance(3);
-    EXPECT_EQ(board().pending_moves, 0);
+    EXPECT_EQ(board().fall.pending_moves, 0);
     // Not ready any more.
     wait = 0;
     EXPECT_FALSE(board().do_clear_factory_create(wait));
@@ -159,7 +159,7 @@ TEST_F(PanelGameChargeTest, AFactoryWithFewerCandidatesPaintsOnlyThose) {
     EXPECT_TRUE(board().do_clear_factory_create(wait));
     EXPECT_EQ(cell(0, 0).symbol, 5);
     EXPECT_EQ(cell(0, 4).symbol, 5);
-    EXPECT_EQ(board().pending_moves, 2);
+    EXPECT_EQ(board().fall.pending_moves, 2);
 }
 
 struct ChargeCase {
@@ -182,7 +182,7 @@ TEST_F(PanelGameChargeTest, TheMeterGrowsByTheSquareOfTheGroupUpToFourFills) {
         g->items->charge_now = c.now;
         board().of_add_charge(0, 0, c.amount);
         EXPECT_EQ(g->items->charge_now, c.expected);
-        EXPECT_FALSE(board().busy);
+        EXPECT_FALSE(board().play.busy);
     }
 }
 
@@ -247,11 +247,11 @@ TEST_F(PanelGameChargeTest, AFullMeterWithNoPlainPieceStaysFullAndStartsNothing)
     EXPECT_FALSE(board().do_clear_charge_meter(wait));
     EXPECT_FLOAT_EQ(wait, 0);
     board().of_add_charge(0, 0, 1);
-    EXPECT_FALSE(board().busy);
+    EXPECT_FALSE(board().play.busy);
     board().do_clear(1);
     ASSERT_TRUE(settle(5));
     EXPECT_EQ(items.charge_now, 151);
-    EXPECT_EQ(board().pending_moves, 0);
+    EXPECT_EQ(board().fall.pending_moves, 0);
 }
 
 struct GiftCase {
@@ -280,11 +280,11 @@ TEST_F(PanelGameChargeTest, TheGiftBoxFliesAtMostOnceALevelAndNotToEarlyLevelsOr
             board().do_video_active_begin(2, 2);
         }
         int boxes = 0;
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             boxes += dynamic_cast<const engine::SkeletonAnimation*>(child) != nullptr ? 1 : 0;
         }
         EXPECT_EQ(boxes, c.boxes);
-        EXPECT_EQ(board().gift_box_shown, c.boxes > 0);
+        EXPECT_EQ(board().play.gift_box_shown, c.boxes > 0);
         TestDriver::advance(2);
     }
     jni.unregisterStaticMethod(platform::kVornePubClassPath, "of_vedio_can_play", "(Ljava/lang/String;J)J");

@@ -48,10 +48,10 @@ TEST_F(PanelGameClearTest, AnAcceptedSwapClearsItsThreeAndTheBoardRefillsAndTake
     // The first round comes after the 0.3 s opening wait.
     EXPECT_GE(engine::Clock::now() - swapped_at, 0.3 - 1e-6);
     EXPECT_EQ(colours(), "23450\n45012\n02301\n...41\n03254");
-    EXPECT_DOUBLE_EQ(board().emptied_at[1][1], engine::Clock::now());
+    EXPECT_DOUBLE_EQ(board().fall.emptied_at[1][1], engine::Clock::now());
     EXPECT_EQ(soundsPlayed(kClearSound), 1);
     // The fall waits for the end of the chain.
-    EXPECT_FALSE(board().fall_active);
+    EXPECT_FALSE(board().fall.fall_active);
 
     ASSERT_TRUE(settle());
     EXPECT_EQ(emptyCells(), 0);
@@ -70,7 +70,7 @@ TEST_F(PanelGameClearTest, AnAcceptedSwapClearsItsThreeAndTheBoardRefillsAndTake
     EXPECT_EQ(g->moves_left, 19);
 
     swap({3, 3}, {3, 4});
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     EXPECT_EQ(g->moves_left, 18);
     ASSERT_TRUE(settle());
     EXPECT_EQ(emptyCells(), 0);
@@ -162,22 +162,22 @@ TEST_F(PanelGameClearTest, ClearedBonusPiecesPayOut) {
 TEST_F(PanelGameClearTest, ARoundWithNothingMarkedHandsOverToTheFallAfterAThirdOfASecond) {
     ASSERT_TRUE(openMoves(kTwoMoves));
     board().do_clear(1);
-    EXPECT_TRUE(board().busy);
-    EXPECT_FALSE(board().fall_active);
+    EXPECT_TRUE(board().play.busy);
+    EXPECT_FALSE(board().fall.fall_active);
     TestDriver::advance(0.3);
-    EXPECT_FALSE(board().fall_active);
+    EXPECT_FALSE(board().fall.fall_active);
     TestDriver::advance(0.05);
-    EXPECT_TRUE(board().fall_active || !board().busy);
+    EXPECT_TRUE(board().fall.fall_active || !board().play.busy);
     ASSERT_TRUE(settle());
     EXPECT_EQ(colours(), "23450\n45012\n02301\n11241\n03154");
 }
 
 TEST_F(PanelGameClearTest, TheChainWaitsForFlyingPiecesBeforeTheFall) {
     ASSERT_TRUE(openMoves(kTwoMoves));
-    board().pending_moves = 1;
+    board().fall.pending_moves = 1;
     swap({0, 2}, {1, 2});
     TestDriver::advance(2);
-    EXPECT_FALSE(board().fall_active);
+    EXPECT_FALSE(board().fall.fall_active);
     EXPECT_EQ(emptyCells(), 3);
     board().of_pending_move_done();
     ASSERT_TRUE(settle());

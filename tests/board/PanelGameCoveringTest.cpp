@@ -45,7 +45,7 @@ TEST_F(PanelGameCoveringTest, ACoveringCollectsItsColourComesOffAndGivesBackWhat
     EXPECT_EQ(cell(3, 3).covering_need, 0);
     EXPECT_EQ(cell(3, 3).covered, 1);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(board().covering_nodes[3][3], nullptr);
+    EXPECT_EQ(board().nodes.covering_nodes[3][3], nullptr);
     EXPECT_EQ(soundsPlayed(kCoveringOffSound), 1);
     for (const auto& [pos, colour] : std::vector<std::pair<CellPos, int>>{{{3, 3}, 1}, {{3, 4}, 2}, {{4, 3}, 5}, {{4, 4}, 0}}) {
         EXPECT_EQ(cell(pos.row, pos.col).covered, 0);
@@ -79,7 +79,7 @@ TEST_F(PanelGameCoveringTest, ACoveringComingOffLeavesTheCellsOfAnOverlappingOne
     }
     EXPECT_EQ(cell(3, 3).covered, 1);
     EXPECT_EQ(cell(3, 3).symbol, SYMBOL_STONE);
-    EXPECT_NE(board().covering_nodes[3][3], nullptr);
+    EXPECT_NE(board().nodes.covering_nodes[3][3], nullptr);
     // The first still collects and comes off in its turn.
     board().of_covering_collect(piece(1), Cell(), 0, 0);
     EXPECT_EQ(cell(3, 3).covering_need, 4);
@@ -87,13 +87,13 @@ TEST_F(PanelGameCoveringTest, ACoveringComingOffLeavesTheCellsOfAnOverlappingOne
 
 TEST_F(PanelGameCoveringTest, AFedPieceLandsOnTheCoveringsPicture) {
     ASSERT_TRUE(openMoves(BoardText(kTwoMoves).section("covering", "3,3,2,2,1,3")));
-    engine::Node* demo = PUI::of_find_by_name(board().covering_nodes[3][3], "sp_target_single_demo");
+    engine::Node* demo = PUI::of_find_by_name(board().nodes.covering_nodes[3][3], "sp_target_single_demo");
     ASSERT_NE(demo, nullptr);
     const engine::Vec2 picture =
-        board().effect_plate->convertToNodeSpace(demo->getParent()->convertToWorldSpace(demo->getPosition()));
+        board().plates.effect_plate->convertToNodeSpace(demo->getParent()->convertToWorldSpace(demo->getPosition()));
     board().of_covering_collect(piece(1), Cell(), 0, 0);
     const auto flying = [this]() -> const engine::Sprite* {
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
             if (sprite != nullptr && sprite->getResourceName() == "f1.png") {
                 return sprite;
@@ -204,14 +204,14 @@ TEST_F(PanelGameCoveringTest, ABigStoneTakesOneHitPerHitCellAtMostFourARound) {
 
 TEST_F(PanelGameCoveringTest, ABigStoneWithItsLastHitBreaksAtTheChainEnd) {
     ASSERT_TRUE(openMoves(BoardText(kTwoMoves).layer("bigstone", {"00000", "00000", "00000", "00000", "00010"})));
-    ASSERT_NE(board().bigstone_nodes[0][3], nullptr);
+    ASSERT_NE(board().nodes.bigstone_nodes[0][3], nullptr);
     cell(0, 3).bigstone_hp = 1;
     record(1, 4).of_add_cause(CAUSE_HIT);
     board().do_clear(1);
     TestDriver::advance(0.2);
     EXPECT_EQ(cell(0, 3).bigstone_hp, 0);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(board().bigstone_nodes[0][3], nullptr);
+    EXPECT_EQ(board().nodes.bigstone_nodes[0][3], nullptr);
     for (const CellPos& pos : {CellPos(0, 3), CellPos(0, 4), CellPos(1, 3), CellPos(1, 4)}) {
         EXPECT_FALSE(cell(pos.row, pos.col).is_bigstone());
         EXPECT_EQ(cell(pos.row, pos.col).bigstone_row, -1);

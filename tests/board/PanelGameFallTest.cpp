@@ -30,13 +30,13 @@ protected:
     void emptyCell(int row, int col, double age) {
         cell(row, col).of_clear_content();
         board().of_init_symbol_single(row, col);
-        board().emptied_at[row][col] = engine::Clock::now() - age;
+        board().fall.emptied_at[row][col] = engine::Clock::now() - age;
     }
 
     // Starts the falls as the end of a clear chain does.
     void startFalls() {
-        board().busy = true;
-        board().fall_active = true;
+        board().play.busy = true;
+        board().fall.fall_active = true;
     }
 };
 
@@ -170,7 +170,7 @@ TEST_F(PanelGameFallTest, APieceWaitsLongerBeforeEnteringAClearedCellThanBeforeG
     while (falling->falling || symbol(0, 1) != falling) {
         TestDriver::step();
         held = held || falling->hold;
-        ASSERT_LT(engine::Clock::now() - board().emptied_at[0][1], 1.0);
+        ASSERT_LT(engine::Clock::now() - board().fall.emptied_at[0][1], 1.0);
     }
     EXPECT_FALSE(held);
     ASSERT_TRUE(settle());
@@ -217,7 +217,7 @@ TEST_F(PanelGameFallTest, NothingFallsWhileAnEffectFlies) {
     ASSERT_TRUE(openBoard(BoardText({"1 2 3", "4 5 0", "2 3 4", "0 1 2", "3 4 5"})));
     emptyCell(0, 0, 1);
     startFalls();
-    board().effects_in_flight = 1;
+    board().fall.effects_in_flight = 1;
     TestDriver::advance(1);
     EXPECT_LT(cell(0, 0).symbol, 0);
     board().of_end_effect();
@@ -231,7 +231,7 @@ TEST_F(PanelGameFallTest, TheDropAlongRecordedPathsFillsTheBoard) {
     emptyCell(0, 1, 1);
     emptyCell(1, 1, 1);
     SpriteSymbol* piece = symbol(2, 1);
-    board().busy = true;
+    board().play.busy = true;
     board().do_down();
     EXPECT_EQ(emptyCells(), 0);
     EXPECT_EQ(symbol(0, 1), piece);

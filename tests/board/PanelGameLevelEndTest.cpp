@@ -52,7 +52,7 @@ protected:
     // The timer ran out while a chain was resolved.
     void timeOverDuringAChain() {
         timeLeft(0);
-        board().busy = true;
+        board().play.busy = true;
         board().of_time_over();
     }
 
@@ -75,12 +75,12 @@ TEST_F(PanelGameLevelEndTest, TheShuffleTriesTwiceAndThenTheLevelEndsWithoutAnOf
     const std::int64_t lives = g->items->lives;
     ASSERT_NE(openText(BoardText(picture).key("moves_total", "20").text()), nullptr);
     TestDriver::advance(5);
-    EXPECT_EQ(board().shuffles_in_row, 2);
+    EXPECT_EQ(board().turn.shuffles_in_row, 2);
     EXPECT_EQ(layer->panel_finish, nullptr);
     ASSERT_TRUE(playToFinish(15));
     EXPECT_FALSE(layer->panel_finish->passed);
     EXPECT_EQ(TestDriver::find(kContinueDialog), nullptr);
-    EXPECT_FALSE(board().end_dialog_allowed);
+    EXPECT_FALSE(board().play.end_dialog_allowed);
     EXPECT_EQ(PF::read_string(TovelManager::kFailCountKey), std::to_string(g->fail_count));
     EXPECT_EQ(g->items->lives, lives - 1);
 }
@@ -101,14 +101,14 @@ TEST_F(PanelGameLevelEndTest, EachLossOffersToContinueWithItsReason) {
              bomb.tool = TOOL_TIMER_BOMB;
              bomb.timer_count = 1;
              bomb.timer_hold = false;
-             board.moved_this_turn = 1;
+             board.turn.moved_this_turn = 1;
          },
          "fail_moves_out"},
         {"a ghost at the top escapes from the second turn end on",
          [](PanelGame& board) {
              makeGhost(g->screen->cell_at(4, 0));
-             board.turns_ended = 1;
-             board.bugs_climbed = false;
+             board.turn.turns_ended = 1;
+             board.turn.bugs_climbed = false;
          },
          "fail_bug_escape"},
     };
@@ -117,9 +117,9 @@ TEST_F(PanelGameLevelEndTest, EachLossOffersToContinueWithItsReason) {
         ASSERT_TRUE(openTwoMoves());
         const std::int32_t fails = g->fail_count;
         c.setup(board());
-        board().busy = true;
+        board().play.busy = true;
         board().of_turn_end();
-        EXPECT_FALSE(board().end_dialog_allowed);
+        EXPECT_FALSE(board().play.end_dialog_allowed);
         EXPECT_EQ(g->fail_count, fails + 1);
         EXPECT_EQ(TestDriver::find(kContinueDialog), nullptr);
         TestDriver::advance(1.1);
@@ -136,7 +136,7 @@ TEST_F(PanelGameLevelEndTest, DecliningTheOfferEndsTheLevelAndCostsALife) {
     ASSERT_TRUE(openTwoMoves());
     const std::int64_t lives = g->items->lives;
     g->moves_left = 0;
-    board().busy = true;
+    board().play.busy = true;
     board().of_turn_end();
     TestDriver::advance(1.1);
     engine::Node* dialog = TestDriver::find(kContinueDialog);
@@ -145,19 +145,19 @@ TEST_F(PanelGameLevelEndTest, DecliningTheOfferEndsTheLevelAndCostsALife) {
     ASSERT_TRUE(playToFinish(5));
     EXPECT_FALSE(layer->panel_finish->passed);
     EXPECT_EQ(g->items->lives, lives - 1);
-    EXPECT_TRUE(board().finish_started);
+    EXPECT_TRUE(board().play.finish_started);
 }
 
 TEST_F(PanelGameLevelEndTest, ContinuingGivesMovesBackAndAllowsTheNextOffer) {
     ASSERT_TRUE(openTwoMoves());
     g->moves_left = 0;
-    board().busy = true;
+    board().play.busy = true;
     board().of_turn_end();
     layer->clock_running = false;
     layer->doDialogAction(nullptr, DIALOG_ACTION_CONTINUED);
     EXPECT_EQ(g->moves_left, 5);
-    EXPECT_FALSE(board().busy);
-    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_FALSE(board().play.busy);
+    EXPECT_TRUE(board().play.end_dialog_allowed);
     EXPECT_TRUE(layer->clock_running);
 }
 
@@ -169,7 +169,7 @@ TEST_F(PanelGameLevelEndTest, AWonLevelTurnsItsMovesIntoSpecialsAndSavesTheProgr
     std::int64_t score_after_move = -1;
     for (double played = 0; layer->panel_finish == nullptr && played < 60; played += TestDriver::kFrame) {
         TestDriver::step();
-        if (board().passed && score_after_move < 0) {
+        if (board().play.passed && score_after_move < 0) {
             score_after_move = g->target->score();
         }
         for (const auto& row : g->screen->cells) {
@@ -200,7 +200,7 @@ TEST_F(PanelGameLevelEndTest, TheTimerAndTheTurnEndEnterTheBonusPhaseAlike) {
         {"the timer runs out with the targets met", [](PanelGame& board) { board.of_time_over(); }},
         {"the turn ends with the targets met",
          [](PanelGame& board) {
-             board.busy = true;
+             board.play.busy = true;
              board.of_turn_step();
          }},
     };
@@ -212,8 +212,8 @@ TEST_F(PanelGameLevelEndTest, TheTimerAndTheTurnEndEnterTheBonusPhaseAlike) {
         g->target->bonus_cascades = 3;
         meetTargets();
         c.win(board());
-        EXPECT_TRUE(board().passed);
-        EXPECT_TRUE(board().bonus_started);
+        EXPECT_TRUE(board().play.passed);
+        EXPECT_TRUE(board().play.bonus_started);
         EXPECT_TRUE(g->plain_refill);
         EXPECT_EQ(g->pause_snapshot, 7);
         EXPECT_EQ(g->target->bonus_cascades, 0);
@@ -239,12 +239,12 @@ TEST_F(PanelGameLevelEndTest, TheTimerWaitsForTheTurnAndEndsTheLevelOnce) {
     ASSERT_TRUE(openTwoMoves());
     timeOverDuringAChain();
     TestDriver::advance(0.5);
-    EXPECT_FALSE(board().time_over_handled);
-    EXPECT_TRUE(board().end_dialog_allowed);
-    board().busy = false;
+    EXPECT_FALSE(board().play.time_over_handled);
+    EXPECT_TRUE(board().play.end_dialog_allowed);
+    board().play.busy = false;
     TestDriver::advance(0.25);
-    EXPECT_TRUE(board().time_over_handled);
-    EXPECT_FALSE(board().end_dialog_allowed);
+    EXPECT_TRUE(board().play.time_over_handled);
+    EXPECT_FALSE(board().play.end_dialog_allowed);
     const std::int32_t fails = g->fail_count;
     board().of_time_over();
     EXPECT_EQ(g->fail_count, fails);
@@ -256,8 +256,8 @@ TEST_F(PanelGameLevelEndTest, AContinueAfterALossDuringATimeOverWaitKeepsItsTime
     ASSERT_TRUE(openTwoMoves());
     timeOverDuringAChain();
     makeGhost(cell(4, 0));
-    board().turns_ended = 1;
-    board().bugs_climbed = false;
+    board().turn.turns_ended = 1;
+    board().turn.bugs_climbed = false;
     board().of_turn_end();
     TestDriver::advance(1.1);
     ASSERT_NE(TestDriver::find(kContinueDialog), nullptr);
@@ -269,8 +269,8 @@ TEST_F(PanelGameLevelEndTest, AContinueAfterALossDuringATimeOverWaitKeepsItsTime
     ASSERT_TRUE(settle());
     TestDriver::advance(0.5);
     EXPECT_EQ(g->fail_count, fails);
-    EXPECT_TRUE(board().end_dialog_allowed);
-    EXPECT_FALSE(board().time_over_handled);
+    EXPECT_TRUE(board().play.end_dialog_allowed);
+    EXPECT_FALSE(board().play.time_over_handled);
     EXPECT_EQ(soundsPlayed(kTimeOverSound), 0);
 }
 
@@ -280,8 +280,8 @@ TEST_F(PanelGameLevelEndTest, ATimerThatRunsOutDuringAWinningChainLeavesTheWinAl
     meetTargets();
     board().of_turn_step();
     TestDriver::advance(1);
-    EXPECT_TRUE(board().passed);
-    EXPECT_TRUE(board().end_dialog_allowed);
+    EXPECT_TRUE(board().play.passed);
+    EXPECT_TRUE(board().play.end_dialog_allowed);
     EXPECT_EQ(soundsPlayed(kTimeOverSound), 0);
 }
 

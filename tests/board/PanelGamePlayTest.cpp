@@ -30,10 +30,10 @@ TEST_F(PanelGamePlayTest, ThreeMovesOnTheFirstSampleLevelEachSettleTheBoard) {
         const std::vector<CellPos> hint = g->screen->match_rule->of_get_hint_move();
         ASSERT_EQ(hint.size(), 2u);
         swap(hint[0], hint[1]);
-        EXPECT_TRUE(board().busy);
+        EXPECT_TRUE(board().play.busy);
         ASSERT_TRUE(settle());
         EXPECT_FALSE(board().is_any_symbol_moving());
-        EXPECT_FALSE(board().fall_active);
+        EXPECT_FALSE(board().fall.fall_active);
         EXPECT_EQ(emptyCells(), 0);
         EXPECT_EQ(g->moves_left, moves_before - 1);
         EXPECT_GT(g->target->score(), score_before);

@@ -2,6 +2,7 @@
 
 #include "board/ClearRecord.h"
 #include "board/ToolNeed.h"
+#include "common/DisplayRandom.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
@@ -31,7 +32,7 @@ protected:
     // The fish sprites on the effect plate.
     int fishOnScreen() const {
         int count = 0;
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
             count += sprite != nullptr && sprite->getResourceName().rfind("fish", 0) == 0 ? 1 : 0;
         }
@@ -161,7 +162,8 @@ TEST_F(PanelGameSpecialsTest, ARemovedWheelWaitsForTheEndOfTheTurn) {
 }
 
 TEST_F(PanelGameSpecialsTest, AMatchedLinePieceClearsItsRowInTheNextRound) {
-    // The swap lines up the 1s of row 1, one of them a row line.
+    // The swap lines up the 1s of row 1, one of them a row line; the refill of this seed makes no cascade.
+    DisplayRandom::of_seed_all(1);
     ASSERT_TRUE(openMoves(BoardText::with(kTwoMoves, {1, 1}, "1r")));
     swap({0, 2}, {1, 2});
     for (int frame = 0; frame < 120 && cell(1, 0).symbol >= 0; ++frame) {

@@ -31,7 +31,7 @@ protected:
     // The cells whose stencil square the clipping node holds.
     Cells maskedCells() const {
         Cells cells;
-        const auto* clip = dynamic_cast<const engine::ClippingNode*>(board().piece_layer->getParent());
+        const auto* clip = dynamic_cast<const engine::ClippingNode*>(board().plates.piece_layer->getParent());
         EXPECT_NE(clip, nullptr);
         if (clip == nullptr) {
             return cells;
@@ -88,7 +88,7 @@ TEST_F(PanelGameTest, CellSizeAndOriginFollowTheLevelShape) {
         EXPECT_FLOAT_EQ(board().cell_scale.x, c.cell / 128);
         EXPECT_FLOAT_EQ(board().origin.x, c.origin.x);
         EXPECT_FLOAT_EQ(board().origin.y, c.origin.y);
-        EXPECT_EQ(board().piece_layer->getParent()->getPosition(), c.origin);
+        EXPECT_EQ(board().plates.piece_layer->getParent()->getPosition(), c.origin);
     }
 }
 
@@ -101,14 +101,14 @@ TEST_F(PanelGameTest, PlatesLieAtTheOriginInTheirOrder) {
         engine::Node* node;
         int z;
     };
-    engine::Node* clip = panel.piece_layer->getParent();
+    engine::Node* clip = panel.plates.piece_layer->getParent();
     const Plate plates[] = {
-        {"terrain", panel.board_back, 1},     {"footcloth", panel.footcloth_plate, 1},
-        {"jelly", panel.layer_depth2, 2},     {"road", panel.layer_depth3, 3},
-        {"stone", panel.layer_depth4, 4},     {"clip", clip, 6},
-        {"coin particles", panel.particles_coin, 7}, {"clear particles", panel.particles_hetu, 7},
-        {"cover", panel.effect_plate, 8},     {"touch layer", panel.effect_layer, 8},
-        {"top particles", panel.particles_hetu_top, 9},
+        {"terrain", panel.plates.board_back, 1},     {"footcloth", panel.plates.footcloth_plate, 1},
+        {"jelly", panel.plates.layer_depth2, 2},     {"road", panel.plates.layer_depth3, 3},
+        {"stone", panel.plates.layer_depth4, 4},     {"clip", clip, 6},
+        {"coin particles", panel.plates.particles_coin, 7}, {"clear particles", panel.plates.particles_hetu, 7},
+        {"cover", panel.plates.effect_plate, 8},     {"touch layer", panel.plates.effect_layer, 8},
+        {"top particles", panel.plates.particles_hetu_top, 9},
     };
     for (const Plate& plate : plates) {
         SCOPED_TRACE(plate.name);
@@ -119,25 +119,25 @@ TEST_F(PanelGameTest, PlatesLieAtTheOriginInTheirOrder) {
         EXPECT_EQ(plate.node->getAnchorPoint(), engine::Vec2(0, 0));
     }
     // The terrain plate comes before the footcloth plate, so the carpet is drawn over the tiles.
-    EXPECT_LT(panel.board_back->getOrderOfArrival(), panel.footcloth_plate->getOrderOfArrival());
-    EXPECT_EQ(panel.piece_layer->getLocalZOrder(), 1);
-    EXPECT_EQ(panel.piece_layer->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(panel.board_back->getResourceName(), "batch_back_128.png");
+    EXPECT_LT(panel.plates.board_back->getOrderOfArrival(), panel.plates.footcloth_plate->getOrderOfArrival());
+    EXPECT_EQ(panel.plates.piece_layer->getLocalZOrder(), 1);
+    EXPECT_EQ(panel.plates.piece_layer->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(panel.plates.board_back->getResourceName(), "batch_back_128.png");
     EXPECT_EQ(clip->getContentSize(), engine::Size(9 * 112, 9 * 112));
-    EXPECT_EQ(panel.particles_hetu->getCapacity(), 500);
-    EXPECT_TRUE(panel.board_back->isVisible());
+    EXPECT_EQ(panel.plates.particles_hetu->getCapacity(), 500);
+    EXPECT_TRUE(panel.plates.board_back->isVisible());
     ASSERT_NE(panel.effects, nullptr);
     EXPECT_EQ(panel.effects->board_node, panel.panel_node);
     EXPECT_EQ(panel.effects->board, &panel);
-    EXPECT_EQ(panel.clear_wait, 1.7f);
-    EXPECT_TRUE(panel.end_dialog_allowed);
-    EXPECT_EQ(panel.touch_start, engine::Vec2(-1, -1));
+    EXPECT_EQ(panel.display.clear_wait, 1.7f);
+    EXPECT_TRUE(panel.play.end_dialog_allowed);
+    EXPECT_EQ(panel.gesture.touch_start, engine::Vec2(-1, -1));
 }
 
 TEST_F(PanelGameTest, TheChessBoardBackCanBeSwitchedOff) {
     g->video_show_chess_board = false;
     ASSERT_NE(openSample(0), nullptr);
-    EXPECT_FALSE(board().board_back->isVisible());
+    EXPECT_FALSE(board().plates.board_back->isVisible());
 }
 
 struct MaskCase {
@@ -176,17 +176,17 @@ TEST_F(PanelGameTest, TheClipShowsPlayableCellsAndTheGapsPiecesSlideThrough) {
 TEST_F(PanelGameTest, TheMatricesHoldOneEntryPerCell) {
     ASSERT_NE(openText(LevelText(4, 6).text()), nullptr);
     const PanelGame& panel = board();
-    for (const auto* matrix : {&panel.jelly_sprites, &panel.lock_sprites, &panel.oil_sprites, &panel.wind_sprites,
-                               &panel.wind_move_sprites, &panel.jellybear_sprites, &panel.symbol_extra_sprites}) {
+    for (const auto* matrix : {&panel.nodes.jelly_sprites, &panel.nodes.lock_sprites, &panel.nodes.oil_sprites, &panel.nodes.wind_sprites,
+                               &panel.nodes.wind_move_sprites, &panel.nodes.jellybear_sprites, &panel.nodes.symbol_extra_sprites}) {
         ASSERT_EQ(matrix->size(), 4u);
         EXPECT_EQ((*matrix)[0].size(), 6u);
     }
-    for (const auto* matrix : {&panel.footcloth_nodes, &panel.covering_nodes, &panel.bigstone_nodes}) {
+    for (const auto* matrix : {&panel.nodes.footcloth_nodes, &panel.nodes.covering_nodes, &panel.nodes.bigstone_nodes}) {
         ASSERT_EQ(matrix->size(), 4u);
         EXPECT_EQ((*matrix)[3].size(), 6u);
     }
-    ASSERT_EQ(panel.emptied_at.size(), 4u);
-    EXPECT_EQ(panel.emptied_at[0], std::vector<double>(6, 0.0));
+    ASSERT_EQ(panel.fall.emptied_at.size(), 4u);
+    EXPECT_EQ(panel.fall.emptied_at[0], std::vector<double>(6, 0.0));
 }
 
 TEST_F(PanelGameTest, ATouchFindsItsCellAndPointsOffTheBoardAreOutside) {

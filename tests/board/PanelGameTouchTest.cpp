@@ -33,8 +33,8 @@ TEST_F(PanelGameTouchTest, ARefusedSwapGoesThereAndBackAndSpendsNothing) {
     SpriteSymbol* first = symbol(2, 2);
     SpriteSymbol* second = symbol(2, 3);
     swap({2, 2}, {2, 3});
-    EXPECT_TRUE(board().busy);
-    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_TRUE(board().play.busy);
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
     EXPECT_EQ(soundsPlayed(kNoSwapSound), 1);
     // About there after 0.15 s.
     TestDriver::advance(0.15);
@@ -44,9 +44,9 @@ TEST_F(PanelGameTouchTest, ARefusedSwapGoesThereAndBackAndSpendsNothing) {
     TestDriver::advance(0.2);
     EXPECT_EQ(first->getPosition(), board().of_cell_center(2, 2));
     EXPECT_EQ(second->getPosition(), board().of_cell_center(2, 3));
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     TestDriver::advance(0.2);
-    EXPECT_FALSE(board().busy);
+    EXPECT_FALSE(board().play.busy);
     EXPECT_EQ(colours(), before);
     EXPECT_EQ(symbol(2, 2), first);
     EXPECT_EQ(g->moves_left, 20);
@@ -58,11 +58,11 @@ TEST_F(PanelGameTouchTest, AnAcceptedSwapSpendsAMoveAndExchangesThePieces) {
     SpriteSymbol* lifted = symbol(0, 2);
     SpriteSymbol* lowered = symbol(1, 2);
     swap({0, 2}, {1, 2});
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     EXPECT_EQ(g->moves_left, 19);
     EXPECT_EQ(g->drop_step, 1);
-    EXPECT_EQ(board().moved_this_turn, 1);
-    EXPECT_EQ(board().move_count, 1);
+    EXPECT_EQ(board().turn.moved_this_turn, 1);
+    EXPECT_EQ(board().turn.move_count, 1);
     // The model changes at once; the sprites slide in 0.18 s.
     EXPECT_EQ(cell(1, 2).symbol, 1);
     EXPECT_EQ(cell(0, 2).symbol, 2);
@@ -77,13 +77,13 @@ TEST_F(PanelGameTouchTest, AnAcceptedSwapSpendsAMoveAndExchangesThePieces) {
 TEST_F(PanelGameTouchTest, ATapPicksTheCellAndItsReleaseDropsIt) {
     ASSERT_TRUE(openMoves(kTwoMoves, 20));
     TestDriver::touchBegan(cellPoint(2, 2));
-    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(2, 2)});
+    EXPECT_EQ(board().gesture.touched_cells, std::vector<CellPos>{CellPos(2, 2)});
     EXPECT_EQ(soundsPlayed(kSwitchSound), 1);
-    EXPECT_NE(board().touch_flash, nullptr);
+    EXPECT_NE(board().gesture.touch_flash, nullptr);
     TestDriver::touchEnded(cellPoint(2, 2) + Vec2(2, 2));
-    EXPECT_TRUE(board().touched_cells.empty());
-    EXPECT_EQ(board().touch_flash, nullptr);
-    EXPECT_FALSE(board().busy);
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
+    EXPECT_EQ(board().gesture.touch_flash, nullptr);
+    EXPECT_FALSE(board().play.busy);
     EXPECT_EQ(g->moves_left, 20);
 }
 
@@ -105,8 +105,8 @@ TEST_F(PanelGameTouchTest, TouchesThatPickNoPairChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestDriver::drag(c.from, c.to);
-        EXPECT_TRUE(board().touched_cells.empty());
-        EXPECT_FALSE(board().busy);
+        EXPECT_TRUE(board().gesture.touched_cells.empty());
+        EXPECT_FALSE(board().play.busy);
         EXPECT_EQ(colours(), before);
         EXPECT_EQ(g->moves_left, 20);
         TestDriver::advance(0.1);
@@ -118,16 +118,16 @@ TEST_F(PanelGameTouchTest, TouchesThatPickNoPairChangeNothing) {
 TEST_F(PanelGameTouchTest, APieceThatCannotMoveShakesAndTheGestureGoesOn) {
     ASSERT_TRUE(openMoves(BoardText::with(kTwoMoves, {2, 2}, "a"), 20));
     TestDriver::touchBegan(cellPoint(2, 2));
-    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
     EXPECT_EQ(soundsPlayed(kNoSwapSound), 1);
     TestDriver::touchEnded(cellPoint(2, 2));
     TestDriver::advance(0.1);
     // Dragging a piece onto the stone keeps the piece picked.
     TestDriver::touchBegan(cellPoint(1, 2));
     TestDriver::touchMoved(cellPoint(2, 2));
-    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(1, 2)});
+    EXPECT_EQ(board().gesture.touched_cells, std::vector<CellPos>{CellPos(1, 2)});
     EXPECT_EQ(soundsPlayed(kNoSwapSound), 2);
-    EXPECT_FALSE(board().busy);
+    EXPECT_FALSE(board().play.busy);
 }
 
 TEST_F(PanelGameTouchTest, ALinePieceNoSwapWouldSetOffGoesOffWhereItStands) {
@@ -139,7 +139,7 @@ TEST_F(PanelGameTouchTest, ALinePieceNoSwapWouldSetOffGoesOffWhereItStands) {
     ASSERT_TRUE(openMoves(picture, 20));
     SpriteSymbol* line = symbol(2, 2);
     TestDriver::touchBegan(cellPoint(2, 2));
-    EXPECT_TRUE(board().busy);
+    EXPECT_TRUE(board().play.busy);
     EXPECT_EQ(g->moves_left, 19);
     EXPECT_EQ(line->getPosition(), board().of_cell_center(2, 2));
     EXPECT_FALSE(line->moving);

@@ -98,7 +98,7 @@ protected:
         clearContent(cell(row, col));
         edit(cell(row, col));
         board().of_init_symbol_single(row, col);
-        return board().symbols[row][col];
+        return board().nodes.symbols[row][col];
     }
 
     std::size_t errorEvents() const {
@@ -125,13 +125,13 @@ TEST_F(PanelGameDisplayTest, EveryCellOfTheFirstSampleLevelShowsItsPieceAtItsCen
         for (int col = 0; col < 9; ++col) {
             SCOPED_TRACE(testing::Message() << "cell " << row << ", " << col);
             const Cell& model = screen.cell_at(row, col);
-            const SpriteSymbol* symbol = panel.symbols[row][col];
+            const SpriteSymbol* symbol = panel.nodes.symbols[row][col];
             ASSERT_NE(symbol, nullptr);
             ASSERT_GE(model.symbol, 0);
             EXPECT_EQ(symbol->getResourceName(), model.of_get_tex_file_symbol(g->use_line_movie));
             EXPECT_EQ(symbol->picture_name, symbol->getResourceName());
             EXPECT_EQ(symbol->kind, model.symbol);
-            EXPECT_EQ(symbol->getParent(), panel.piece_layer);
+            EXPECT_EQ(symbol->getParent(), panel.plates.piece_layer);
             EXPECT_EQ(symbol->getLocalZOrder(), 1);
             EXPECT_EQ(symbol->getPosition(), Vec2((col + 0.5f) * 112, (row + 0.5f) * 112));
             EXPECT_FLOAT_EQ(symbol->getScaleX(), 112.0f / 128);
@@ -194,7 +194,7 @@ TEST_F(PanelGameDisplayTest, EachKindOfCellDrawsItsPieceAndItsMarks) {
         ASSERT_NE(symbol, nullptr);
         EXPECT_EQ(symbol->getResourceName(), c.picture);
         EXPECT_EQ(symbol->picture_name, c.picture);
-        EXPECT_EQ(symbol->getParent(), c.stone_layer ? board().layer_depth4 : board().piece_layer);
+        EXPECT_EQ(symbol->getParent(), c.stone_layer ? board().plates.layer_depth4 : board().plates.piece_layer);
         EXPECT_EQ(symbol->kind, cell(2, 2).symbol);
         EXPECT_EQ(symbol->sub_kind, cell(2, 2).stone_type);
         EXPECT_EQ(symbol->special, cell(2, 2).tool);
@@ -214,7 +214,7 @@ TEST_F(PanelGameDisplayTest, MarksSitWhereTheirPiecesPutThem) {
     EXPECT_EQ(spine->getPosition(), Vec2(64, 64));
 
     SpriteSymbol* timer = rebuild(1, 1, [](Cell& c) { c.symbol = 0, c.tool = TOOL_TIMER_BOMB, c.timer_count = 3; });
-    EXPECT_EQ(board().timer_bomb_number_pos, Vec2(64, 56));
+    EXPECT_EQ(board().display.timer_bomb_number_pos, Vec2(64, 56));
     EXPECT_EQ(timer->getChildren()[0]->getPosition(), Vec2(64, 56));
 
     SpriteSymbol* coins = rebuild(1, 1, [](Cell& c) { c.symbol = 1, c.coin = 1, c.collect_type = 2; });
@@ -269,11 +269,11 @@ TEST_F(PanelGameDisplayTest, JellyOilLockAndWindHaveTheirOwnLayers) {
         int z;
     };
     const Layer layers[] = {
-        {"jelly", panel.jelly_sprites[3][1], panel.layer_depth2, "jelly2.png", 0},
-        {"oil", panel.oil_sprites[3][1], panel.piece_layer, "oil2.png", 2},
-        {"lock", panel.lock_sprites[3][1], panel.piece_layer, "lock3.png", 3},
-        {"wind base", panel.wind_sprites[3][1], panel.piece_layer, "wind_broken.png", 4},
-        {"wind blades", panel.wind_move_sprites[3][1], panel.piece_layer, "wind.png", 5},
+        {"jelly", panel.nodes.jelly_sprites[3][1], panel.plates.layer_depth2, "jelly2.png", 0},
+        {"oil", panel.nodes.oil_sprites[3][1], panel.plates.piece_layer, "oil2.png", 2},
+        {"lock", panel.nodes.lock_sprites[3][1], panel.plates.piece_layer, "lock3.png", 3},
+        {"wind base", panel.nodes.wind_sprites[3][1], panel.plates.piece_layer, "wind_broken.png", 4},
+        {"wind blades", panel.nodes.wind_move_sprites[3][1], panel.plates.piece_layer, "wind.png", 5},
     };
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.name);
@@ -285,30 +285,30 @@ TEST_F(PanelGameDisplayTest, JellyOilLockAndWindHaveTheirOwnLayers) {
         EXPECT_FLOAT_EQ(layer.sprite->getScaleX(), 112.0f / 128);
     }
     engine::TestDriver::advance(0.5);
-    EXPECT_NEAR(panel.wind_move_sprites[3][1]->getRotation(), 180, 1.0);
+    EXPECT_NEAR(panel.nodes.wind_move_sprites[3][1]->getRotation(), 180, 1.0);
 
     rebuild(3, 1, [](Cell& c) { c.symbol = 0, c.wind = WIND_BROKEN; });
-    EXPECT_NE(panel.wind_sprites[3][1], nullptr);
-    EXPECT_EQ(panel.wind_move_sprites[3][1], nullptr);
-    EXPECT_EQ(panel.oil_sprites[3][1], nullptr);
-    EXPECT_EQ(panel.lock_sprites[3][1], nullptr);
+    EXPECT_NE(panel.nodes.wind_sprites[3][1], nullptr);
+    EXPECT_EQ(panel.nodes.wind_move_sprites[3][1], nullptr);
+    EXPECT_EQ(panel.nodes.oil_sprites[3][1], nullptr);
+    EXPECT_EQ(panel.nodes.lock_sprites[3][1], nullptr);
 }
 
 TEST_F(PanelGameDisplayTest, ARebuildRetiresTheOldNodesAfterTheDisplayDelay) {
     openBoard();
     PanelGame& panel = board();
     SpriteSymbol* old_piece = rebuild(2, 2, [](Cell& c) { c.symbol = 1, c.jelly = 2, c.lock = 1; });
-    engine::Sprite* old_jelly = panel.jelly_sprites[2][2];
-    engine::Sprite* old_lock = panel.lock_sprites[2][2];
-    const engine::Node* layer = panel.piece_layer;
+    engine::Sprite* old_jelly = panel.nodes.jelly_sprites[2][2];
+    engine::Sprite* old_lock = panel.nodes.lock_sprites[2][2];
+    const engine::Node* layer = panel.plates.piece_layer;
     engine::TestDriver::step();
 
-    panel.symbol_remove_delay = 0.35f;
+    panel.display.symbol_remove_delay = 0.35f;
     SpriteSymbol* new_piece = rebuild(2, 2, [](Cell& c) { c.symbol = 3, c.jelly = 1, c.lock = 1; });
-    panel.symbol_remove_delay = 0;
-    engine::Sprite* new_lock = panel.lock_sprites[2][2];
+    panel.display.symbol_remove_delay = 0;
+    engine::Sprite* new_lock = panel.nodes.lock_sprites[2][2];
     EXPECT_NE(new_piece, old_piece);
-    EXPECT_TRUE(panel.jelly_sprites[2][2]->isVisible());  // a new jelly shows at once
+    EXPECT_TRUE(panel.nodes.jelly_sprites[2][2]->isVisible());  // a new jelly shows at once
     EXPECT_FALSE(new_piece->isVisible());
     EXPECT_FALSE(new_lock->isVisible());
     EXPECT_EQ(old_jelly->getLocalZOrder(), 1);
@@ -330,9 +330,9 @@ TEST_F(PanelGameDisplayTest, ARebuildRetiresTheOldNodesAfterTheDisplayDelay) {
     EXPECT_TRUE(new_piece->isVisible());
     EXPECT_TRUE(new_lock->isVisible());
     EXPECT_GT(old_piece->getScaleX(), 112.0f / 128);
-    EXPECT_TRUE(hasChild(panel.layer_depth2, old_jelly));
+    EXPECT_TRUE(hasChild(panel.plates.layer_depth2, old_jelly));
     engine::TestDriver::advance(0.10);  // 0.47 s
-    EXPECT_FALSE(hasChild(panel.layer_depth2, old_jelly));
+    EXPECT_FALSE(hasChild(panel.plates.layer_depth2, old_jelly));
     EXPECT_FALSE(hasChild(layer, old_lock));
     engine::TestDriver::advance(0.13);  // 0.60 s: 0.35 + 0.06 + 0.16 are over
     EXPECT_FALSE(hasChild(layer, old_piece));
@@ -365,12 +365,12 @@ TEST_F(PanelGameDisplayTest, TheOldPieceLeavesByItsOwnRule) {
         old_piece->retain();
         engine::TestDriver::step();
         c.set_up();
-        panel.symbol_remove_delay = 0.35f;
+        panel.display.symbol_remove_delay = 0.35f;
         rebuild(2, 2, [](Cell&) {});
-        panel.symbol_remove_delay = 0;
+        panel.display.symbol_remove_delay = 0;
         if (c.not_before > 0) {
             engine::TestDriver::advance(c.not_before);
-            EXPECT_EQ(old_piece->getParent(), panel.piece_layer);
+            EXPECT_EQ(old_piece->getParent(), panel.plates.piece_layer);
         }
         if (c.slides) {
             EXPECT_GT(old_piece->getPositionX(), 2.5f * 112);
@@ -389,9 +389,9 @@ TEST_F(PanelGameDisplayTest, AColourChangeShrinksTheOldPieceAndGrowsTheNewOne) {
     SpriteSymbol* old_piece = rebuild(2, 2, [](Cell& c) { c.symbol = 1, c.color2 = 3; });
     old_piece->retain();
     engine::TestDriver::step();
-    panel.color_swapping = true;
+    panel.display.color_swapping = true;
     SpriteSymbol* new_piece = rebuild(2, 2, [](Cell& c) { c.symbol = 3, c.color2 = 1; });
-    panel.color_swapping = false;
+    panel.display.color_swapping = false;
     const float k = 112.0f / 128;
     EXPECT_FLOAT_EQ(new_piece->getScaleX(), 0);
     engine::TestDriver::advance(0.3);
@@ -412,12 +412,12 @@ TEST_F(PanelGameDisplayTest, AColourChangeShrinksTheOldPieceAndGrowsTheNewOne) {
 TEST_F(PanelGameDisplayTest, ATimerBombShowsDuringTheDelayAndANegativeDelayIsZero) {
     openBoard();
     PanelGame& panel = board();
-    panel.symbol_remove_delay = 0.35f;
+    panel.display.symbol_remove_delay = 0.35f;
     SpriteSymbol* timer = rebuild(1, 1, [](Cell& c) { c.symbol = 2, c.tool = TOOL_TIMER_BOMB, c.timer_count = 5; });
     EXPECT_TRUE(timer->isVisible());
-    panel.symbol_remove_delay = -1;
+    panel.display.symbol_remove_delay = -1;
     SpriteSymbol* piece = rebuild(1, 2, [](Cell& c) { c.symbol = 2; });
-    EXPECT_EQ(panel.symbol_remove_delay, 0);
+    EXPECT_EQ(panel.display.symbol_remove_delay, 0);
     EXPECT_FALSE(piece->isVisible());
     engine::TestDriver::step();
     EXPECT_TRUE(piece->isVisible());
@@ -441,10 +441,10 @@ TEST_F(PanelGameDisplayTest, AJellyBearLyingAcrossIsTurned) {
         rebuild(1, 1, [&c](Cell& cell) {
             cell.symbol = 0, cell.bear_anchor = 1, cell.bear_rows = c.rows, cell.bear_cols = c.columns;
         });
-        engine::Sprite* frame = board().jellybear_sprites[1][1];
+        engine::Sprite* frame = board().nodes.jellybear_sprites[1][1];
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->getName(), c.name);
-        EXPECT_EQ(frame->getParent(), board().layer_depth2);
+        EXPECT_EQ(frame->getParent(), board().plates.layer_depth2);
         EXPECT_EQ(frame->getLocalZOrder(), -1);
         EXPECT_EQ(frame->getResourceName(), "jellybear_frame.png");
         EXPECT_FLOAT_EQ(frame->getRotation(), c.rotation);
@@ -465,9 +465,9 @@ TEST_F(PanelGameDisplayTest, ACoveringCountsDownOneStepAtATime) {
         c.symbol = 0, c.covered = 1, c.covering_anchor = 1, c.covering_rows = 2, c.covering_cols = 3,
         c.covering_color = 4, c.covering_need = 3;
     });
-    engine::Node* covering = board().covering_nodes[1][1];
+    engine::Node* covering = board().nodes.covering_nodes[1][1];
     ASSERT_NE(covering, nullptr);
-    EXPECT_EQ(covering->getParent(), board().effect_plate);
+    EXPECT_EQ(covering->getParent(), board().plates.effect_plate);
     EXPECT_EQ(covering->getLocalZOrder(), -1);
     EXPECT_EQ(covering->getPosition(), Vec2(112, 112));
     EXPECT_EQ(PUI::of_find_by_name(covering, "sp_convering_frame")->getContentSize(), engine::Size(336, 224));
@@ -491,7 +491,7 @@ TEST_F(PanelGameDisplayTest, ACoveringCountsDownOneStepAtATime) {
     EXPECT_TRUE(tick->isVisible());
     // A rebuild of the cell keeps the node and changes nothing.
     board().of_init_symbol_single(1, 1);
-    EXPECT_EQ(board().covering_nodes[1][1], covering);
+    EXPECT_EQ(board().nodes.covering_nodes[1][1], covering);
     EXPECT_EQ(label->getString(), "0");
 }
 
@@ -501,9 +501,9 @@ TEST_F(PanelGameDisplayTest, ABigStoneShowsOneMarkPerHitLeft) {
         c.symbol = SYMBOL_STONE, c.stone_type = STONE_BIG, c.hp = 1, c.bigstone = 6, c.bigstone_anchor = 1,
         c.bigstone_hp = 3;
     });
-    engine::Node* stone = board().bigstone_nodes[0][0];
+    engine::Node* stone = board().nodes.bigstone_nodes[0][0];
     ASSERT_NE(stone, nullptr);
-    EXPECT_EQ(stone->getParent(), board().piece_layer);
+    EXPECT_EQ(stone->getParent(), board().plates.piece_layer);
     EXPECT_EQ(stone->getName(), "node_bigstone6");
     EXPECT_FLOAT_EQ(stone->getScaleX(), 112.0f / 128);
     for (int i = 0; i < 16; ++i) {
@@ -523,7 +523,7 @@ TEST_F(PanelGameDisplayTest, ACakeBombShowsEachQuarterAtItsHitPoints) {
     for (const auto& q : quarters) {
         rebuild(q.row, q.col, [&q](Cell& c) { c.symbol = SYMBOL_STONE, c.stone_type = q.type, c.hp = q.hp; });
     }
-    engine::Node* movie = board().symbols[1][1]->getChildByName("node_symbol_cakebomb_showing");
+    engine::Node* movie = board().nodes.symbols[1][1]->getChildByName("node_symbol_cakebomb_showing");
     ASSERT_NE(movie, nullptr);
     EXPECT_EQ(movie->getPosition(), Vec2(128, 128));
     const auto shownLayer = [movie](int angle) {
@@ -544,7 +544,7 @@ TEST_F(PanelGameDisplayTest, ACakeBombShowsEachQuarterAtItsHitPoints) {
     cell(2, 2).hp = 2;
     board().of_init_symbol_single(2, 2);
     EXPECT_EQ(shownLayer(2), 2);
-    EXPECT_EQ(board().symbols[1][1]->getChildByName("node_symbol_cakebomb_showing"), movie);
+    EXPECT_EQ(board().nodes.symbols[1][1]->getChildByName("node_symbol_cakebomb_showing"), movie);
 }
 
 TEST_F(PanelGameDisplayTest, ACellWithoutAPictureIsDrawnBlankAndReportedOnce) {
@@ -554,7 +554,7 @@ TEST_F(PanelGameDisplayTest, ACellWithoutAPictureIsDrawnBlankAndReportedOnce) {
     SpriteSymbol* first = rebuild(1, 1, [](Cell& c) { c.symbol = SYMBOL_MOVE_STONE, c.move_hp = 0; });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getResourceName(), "batch_back_128.png");
-    EXPECT_TRUE(board().symbol_error_reported);
+    EXPECT_TRUE(board().display.symbol_error_reported);
     EXPECT_EQ(errorEvents(), 1u);
     rebuild(1, 2, [](Cell& c) { c.symbol = SYMBOL_MOVE_STONE, c.move_hp = 0; });
     EXPECT_EQ(errorEvents(), 1u);
@@ -565,18 +565,18 @@ TEST_F(PanelGameDisplayTest, FootclothAndTilesLieUnderThePieces) {
         s.cell_at(0, 0).footcloth = 1;
     }), nullptr);
     PanelGame& panel = board();
-    ASSERT_NE(panel.footcloth_nodes[0][0], nullptr);
-    EXPECT_EQ(panel.footcloth_nodes[0][0]->getParent(), panel.footcloth_plate);
-    EXPECT_EQ(panel.footcloth_nodes[0][0]->getName(), "symbol_footcloth");
-    EXPECT_FLOAT_EQ(panel.footcloth_nodes[0][0]->getScaleX(), panel.cell_scale.x);
-    engine::Node* first = panel.footcloth_nodes[0][0];
+    ASSERT_NE(panel.nodes.footcloth_nodes[0][0], nullptr);
+    EXPECT_EQ(panel.nodes.footcloth_nodes[0][0]->getParent(), panel.plates.footcloth_plate);
+    EXPECT_EQ(panel.nodes.footcloth_nodes[0][0]->getName(), "symbol_footcloth");
+    EXPECT_FLOAT_EQ(panel.nodes.footcloth_nodes[0][0]->getScaleX(), panel.cell_scale.x);
+    engine::Node* first = panel.nodes.footcloth_nodes[0][0];
     cell(2, 2).footcloth = 1;
     panel.of_create_footcloth();
-    EXPECT_EQ(panel.footcloth_nodes[0][0], first);
-    EXPECT_NE(panel.footcloth_nodes[2][2], nullptr);
+    EXPECT_EQ(panel.nodes.footcloth_nodes[0][0], first);
+    EXPECT_NE(panel.nodes.footcloth_nodes[2][2], nullptr);
     // One tile per existing cell, the checkerboard by the parity of row and column.
     std::vector<Child> tiles;
-    for (const engine::Node* tile : panel.board_back->getChildren()) {
+    for (const engine::Node* tile : panel.plates.board_back->getChildren()) {
         tiles.push_back({labelOf(tile), tile->getLocalZOrder()});
     }
     EXPECT_EQ(tiles.size(), 8u);

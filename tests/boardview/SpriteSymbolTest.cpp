@@ -1,6 +1,7 @@
 #include "boardview/SpriteSymbol.h"
 
 #include "boardview/SymbolActionTag.h"
+#include "common/DisplayRandom.h"
 #include "engine/FadeOut.h"
 #include "engine/RotateBy.h"
 #include "engine/Sequence.h"
@@ -13,7 +14,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -418,7 +418,7 @@ TEST_F(SpriteSymbolTest, AShakeSwingsTenDegreesForAboutItsTime) {
 }
 
 TEST_F(SpriteSymbolTest, ASmallShakeEndsWhereItBegan) {
-    srand(11);
+    DisplayRandom::of_seed(11);
     SpriteSymbol* sprite = make({50, 50});
     sprite->do_jump({50, 50}, 0);
     sprite->of_play_shake_small();

@@ -1,5 +1,6 @@
 #include "common/DialogPub.h"
 
+#include "common/DialogHost.h"
 #include "common/DialogListener.h"
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
@@ -220,6 +221,40 @@ TEST_F(DialogPubTest, ANegativeCounterIsRepairedAtTheNextOpening) {
 TEST_F(DialogPubTest, NoParentMakesNoDialog) {
     EXPECT_EQ(TestDialog::make(nullptr, 10, &screen), nullptr);
     EXPECT_EQ(g->open_dialogs, 0);
+}
+
+// The dialog base asks its host, not the manager: a host of its own sees the count, the scale and the sound,
+// and without a host no dialog opens.
+TEST_F(DialogPubTest, ADialogAsksTheHostThatIsInstalled) {
+    class Host : public DialogHost {
+    public:
+        void of_count_dialog_opened() override { ++open; }
+        void of_count_dialog_closed() override { --open; }
+        bool is_tiny_screen() const override { return false; }
+        float of_ui_scale() const override { return 0.5f; }
+        void of_set_ui_by_country(Node* node) const override { variants_shown.push_back(node); }
+        void play_sound(const std::string& path) override { sounds.push_back(path); }
+
+        int open = 0;
+        mutable std::vector<Node*> variants_shown;
+        std::vector<std::string> sounds;
+    };
+    Host host;
+    DialogPub::of_set_host(&host);
+    TestDialog* dialog = TestDialog::make(layer, 10, &screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(host.open, 1);
+    EXPECT_FLOAT_EQ(dialog->ui_root->getScaleX(), 0.5f);
+    EXPECT_EQ(host.variants_shown, std::vector<Node*>{dialog->ui_root});
+    EXPECT_EQ(host.sounds, std::vector<std::string>{DialogPub::kOpenSound});
+    dialog->of_close();
+    EXPECT_EQ(host.open, 0);
+    EXPECT_EQ(g->open_dialogs, 0);
+
+    DialogPub::of_set_host(nullptr);
+    EXPECT_EQ(TestDialog::make(layer, 11, &screen), nullptr);
+    DialogPub::of_set_host(g);
+    EXPECT_EQ(TestDialog::make(layer, 12, &screen)->listener, &screen);
 }
 
 }  // namespace

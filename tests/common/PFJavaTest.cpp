@@ -4,6 +4,7 @@
 #include "engine/TestDriver.h"
 #include "platform/JavaPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PFJavaUnanswered.h"
 
 #include <gtest/gtest.h>
 
@@ -103,19 +104,7 @@ TEST_F(PFJavaTest, DatesWeekdayAndVersionComeFromJava) {
 }
 
 TEST_F(PFJavaTest, WithoutTheJavaClassActionsDoNothingAndQueriesAnswerNo) {
-    PFJava::of_call_static_void("of_exit");
-    PFJava::cpp_func_of_play_ad_video("n_video_spin", 3);
-    PFJava::of_buy("coin_pack_1");
-    PFJava::of_toast("Hello");
-    EXPECT_FALSE(PFJava::cpp_func_of_can_play_ad_video("n_video_spin", 3));
-    EXPECT_FALSE(PFJava::cpp_func_of_can_play_ad_inter("page_succ", 3));
-    EXPECT_EQ(PFJava::of_get_today_number(), 0);
-    EXPECT_EQ(PFJava::of_get_yesterday_number(), 0);
-    EXPECT_EQ(PFJava::of_get_weekday(), 0);
-    EXPECT_EQ(PFJava::of_static_app_version_name(), "");
-    for (const engine::JniCall& call : JniHelper::instance().calls()) {
-        EXPECT_FALSE(call.answered) << call.method;
-    }
+    expectEveryPFJavaCallUnanswered();
 }
 
 TEST_F(PFJavaTest, ATinyScreenTakesTheFirstDayOf2000WithoutAsking) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@ const char* const kClass = "test/Plugin";
 class JniHelperTest : public ::testing::Test {
 protected:
     void SetUp() override { jni().clear(); }
-    void TearDown() override { jni().clear(); }
+    void TearDown() override {
+        jni().setBackend(nullptr);
+        jni().clear();
+    }
     static JniHelper& jni() { return JniHelper::instance(); }
 };
 
@@ -98,6 +103,58 @@ TEST_F(JniHelperTest, UnknownSignaturesAreRefused) {
         EXPECT_FALSE(jni().hasStaticMethod(kClass, "m", signature)) << signature;
     }
     EXPECT_FALSE(jni().registerStaticMethod(kClass, "m", "()V", nullptr));
+}
+
+// A Java VM that answers every static call of the class "vm/Plugin" with the number of its arguments.
+class CountingBackend : public engine::JniBackend {
+public:
+    explicit CountingBackend(std::vector<std::string>& seen) : seen_(seen) {}
+    std::optional<JniValue> callStatic(const std::string& classPath, const std::string& method,
+                                       const std::string& signature, const engine::JniSignature& parsed,
+                                       const JniArguments& arguments) override {
+        seen_.push_back(method + signature);
+        if (classPath != "vm/Plugin") {
+            return std::nullopt;
+        }
+        if (parsed.result == engine::JniType::Text) {
+            return JniValue(std::string(arguments.size(), '*'));
+        }
+        return JniValue(static_cast<std::int64_t>(arguments.size()));
+    }
+
+private:
+    std::vector<std::string>& seen_;
+};
+
+TEST_F(JniHelperTest, ABackEndTakesEveryCallThatFitsItsSignatureInsteadOfTheFakeMethods) {
+    ASSERT_TRUE(jni().registerStaticMethod("vm/Plugin", "n", "()J", [](const JniArguments&) { return JniValue(7); }));
+    std::vector<std::string> seen;
+    jni().setBackend(std::make_unique<CountingBackend>(seen));
+    EXPECT_FALSE(jni().usesFakeMethods());
+
+    EXPECT_EQ(jni().callStaticLongMethod("vm/Plugin", "n", "()J"), 0);
+    EXPECT_EQ(jni().callStaticLongMethod("vm/Plugin", "q", "(Ljava/lang/String;J)J", {"a", 1}), 2);
+    EXPECT_EQ(jni().callStaticStringMethod("vm/Plugin", "t", "(J)Ljava/lang/String;", {1}), "*");
+    EXPECT_TRUE(jni().callStaticVoidMethod("vm/Plugin", "v", "()V"));
+    EXPECT_FALSE(jni().callStaticVoidMethod("vm/Other", "v", "()V"));
+    // Calls that do not fit their signature never reach Java.
+    EXPECT_FALSE(jni().callStaticVoidMethod("vm/Plugin", "v", "(J)V", {"a"}));
+    EXPECT_EQ(jni().callStaticLongMethod("vm/Plugin", "v", "()V"), 0);
+    EXPECT_FALSE(jni().callStaticVoidMethod("vm/Plugin", "v", "(I)V", {1}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"n()J", "q(Ljava/lang/String;J)J", "t(J)Ljava/lang/String;", "v()V",
+                                              "v()V"}));
+    ASSERT_EQ(jni().calls().size(), 8u);
+    EXPECT_TRUE(jni().calls()[1].answered);
+    EXPECT_FALSE(jni().calls()[4].answered);
+
+    // Clearing forgets the fake methods and the log, not the back end; without it the fakes answer again.
+    jni().clear();
+    EXPECT_TRUE(jni().callStaticVoidMethod("vm/Plugin", "v", "()V"));
+    ASSERT_TRUE(jni().registerStaticMethod("vm/Plugin", "n", "()J", [](const JniArguments&) { return JniValue(7); }));
+    jni().setBackend(nullptr);
+    EXPECT_TRUE(jni().usesFakeMethods());
+    EXPECT_EQ(jni().callStaticLongMethod("vm/Plugin", "n", "()J"), 7);
+    EXPECT_FALSE(jni().callStaticVoidMethod("vm/Plugin", "v", "()V"));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(LayerGameTest, TheDeveloperModeShowsTheTestWinButton) {
     ASSERT_NE(openSample(0), nullptr);
     EXPECT_TRUE(PUI::of_find_by_name(layer, "button_test_win")->isVisible());
     EXPECT_TRUE(PUI::of_find_by_name(layer, "panel_green_for_video")->isVisible());
-    EXPECT_FALSE(board().board_back->isVisible());
+    EXPECT_FALSE(board().plates.board_back->isVisible());
     TestDriver::click(PUI::of_find_by_name(layer, "button_test_win"));
     EXPECT_TRUE(g->target->is_passed());
 }
@@ -140,8 +140,8 @@ TEST_F(LayerGameTest, TwoTapsOnOneCellWithinTheLimitAreADoubleTap) {
         EXPECT_EQ(layer->last_tap_cell, c.double_tap ? kNoTap : CellPos(4, 4));
         // A double tap hands the board the cell with itself, which a plain piece refuses at once; a first
         // touch only picks the cell.
-        EXPECT_EQ(board().busy, c.double_tap);
-        EXPECT_EQ(board().touched_cells.size(), c.double_tap ? 0u : 1u);
+        EXPECT_EQ(board().play.busy, c.double_tap);
+        EXPECT_EQ(board().gesture.touched_cells.size(), c.double_tap ? 0u : 1u);
         TestDriver::touchEnded(cellPoint(4, 4));
     }
     // After a double tap, a third quick tap is a first tap again.
@@ -203,18 +203,18 @@ TEST_F(LayerGameTest, ADragIsHandedToTheBoardOnceItPassesATenthOfACell) {
         ASSERT_TRUE(settle());
         TestDriver::touchBegan(cellPoint(3, 3));
         EXPECT_TRUE(layer->touch_in_progress);
-        ASSERT_EQ(board().touched_cells.size(), 1u);
+        ASSERT_EQ(board().gesture.touched_cells.size(), 1u);
         TestDriver::touchMoved(cellPoint(3, 3) + Vec2(0, c.travel));
         EXPECT_EQ(layer->touch_in_progress, !c.handed_on_move);
         // A drag handed over picks the cell above and resolves the pair.
-        EXPECT_EQ(board().touched_cells.size(), c.handed_on_move ? 0u : 1u);
-        EXPECT_EQ(board().busy, c.handed_on_move);
+        EXPECT_EQ(board().gesture.touched_cells.size(), c.handed_on_move ? 0u : 1u);
+        EXPECT_EQ(board().play.busy, c.handed_on_move);
         TestDriver::touchMoved(cellPoint(3, 3) + Vec2(0, c.travel + 1));
         TestDriver::touchEnded(cellPoint(3, 3) + Vec2(0, c.travel + 1));
         // The move or the release is handed over once.
         EXPECT_FALSE(layer->touch_in_progress);
-        EXPECT_TRUE(board().touched_cells.empty());
-        EXPECT_TRUE(board().busy);
+        EXPECT_TRUE(board().gesture.touched_cells.empty());
+        EXPECT_TRUE(board().play.busy);
     }
 }
 
@@ -222,12 +222,12 @@ TEST_F(LayerGameTest, TouchesReachTheBoardOnlyWhilePlaying) {
     ASSERT_NE(openSample(0), nullptr);
     layer->clock_running = false;
     TestDriver::tap(cellPoint(1, 1));
-    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
     EXPECT_EQ(layer->last_tap_cell, CellPos(1, 1));
     layer->clock_running = true;
-    board().busy = true;
+    board().play.busy = true;
     TestDriver::tap(cellPoint(1, 1));
-    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
     EXPECT_FALSE(layer->touch_in_progress);
 }
 
@@ -235,7 +235,7 @@ TEST_F(LayerGameTest, ATutorialToolThatIsNotArmedHoldsTheTouchesBack) {
     ASSERT_NE(openSample(0), nullptr);
     g->screen->helping_magic_gaming = "hammer";
     TestDriver::tap(cellPoint(1, 1));
-    EXPECT_TRUE(board().touched_cells.empty());
+    EXPECT_TRUE(board().gesture.touched_cells.empty());
     // Without any of the tool left the lesson is dropped and the touch goes on.
     g->items->of_get_magic("hammer")->count = 0;
     g->screen->has_help = true;
@@ -243,7 +243,7 @@ TEST_F(LayerGameTest, ATutorialToolThatIsNotArmedHoldsTheTouchesBack) {
     TestDriver::touchBegan(cellPoint(1, 1));
     EXPECT_TRUE(g->screen->helping_magic_gaming.empty());
     EXPECT_FALSE(g->screen->has_help);
-    EXPECT_EQ(board().touched_cells, std::vector<CellPos>{CellPos(1, 1)});
+    EXPECT_EQ(board().gesture.touched_cells, std::vector<CellPos>{CellPos(1, 1)});
     TestDriver::touchEnded(cellPoint(1, 1));
 }
 
@@ -273,9 +273,9 @@ TEST_F(LayerGameTest, PausingIsRefusedWhileTheBoardOrTheLevelForbidsIt) {
         std::function<void()> undo;
     };
     const Case cases[] = {
-        {"busy", [this] { board().busy = true; }, [this] { board().busy = false; }},
-        {"passed", [this] { board().passed = true; }, [this] { board().passed = false; }},
-        {"time over", [this] { board().time_over_handled = true; }, [this] { board().time_over_handled = false; }},
+        {"busy", [this] { board().play.busy = true; }, [this] { board().play.busy = false; }},
+        {"passed", [this] { board().play.passed = true; }, [this] { board().play.passed = false; }},
+        {"time over", [this] { board().play.time_over_handled = true; }, [this] { board().play.time_over_handled = false; }},
         {"last move spent", [] { g->moves_left = 0; }, [] { g->moves_left = 30; }},
         {"time ran out", [] { g->time_total = 60, g->time_left = 0; }, [] { g->time_total = 0; }},
         {"tutorial shown", [] { g->screen->has_help = true; }, [] { g->screen->has_help = false; }},

@@ -1,6 +1,7 @@
 #include "game/PanelUp.h"
 
 #include "board/PanelGame.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/BitmapLabel.h"
 #include "engine/SkeletonAnimation.h"
@@ -14,7 +15,6 @@
 #include "tests/support/LevelText.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ protected:
 
     std::size_t flights() const {
         std::size_t count = 0;
-        for (const engine::Node* child : board().effect_plate->getChildren()) {
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
             count += child->getLocalZOrder() == 999 ? 1 : 0;
         }
         return count;
@@ -60,7 +60,7 @@ TEST_F(PanelUpTest, EachTargetGetsASlotInTheGroupOfItsCount) {
 
 TEST_F(PanelUpTest, TargetCollectFliesAndAnswersTheNamesItCounted) {
     PanelUp& panel = openJellyAndLocks();
-    std::srand(5);
+    DisplayRandom::of_seed(5);
     const Names counted =
         panel.of_play_target_collect({"jelly1.png", "f3.png", "lock1.png;2", "target_line.png"}, 3, 3, nullptr);
     EXPECT_EQ(counted, (Names{"jelly1.png", "lock1.png"}));
@@ -136,7 +136,7 @@ TEST_F(PanelUpTest, TheCoinAwardReplacesTheTargets) {
     EXPECT_EQ(panel.coin_count, 12);
     TestDriver::advance(6);
     EXPECT_EQ(panel.coin_count, 15);
-    EXPECT_EQ(board().effect_plate->getChildrenCount(), 0u);
+    EXPECT_EQ(board().plates.effect_plate->getChildrenCount(), 0u);
 }
 
 TEST_F(PanelUpTest, ACritterTargetStandsOnABlankBaseAndIdlesBetweenItsMoves) {

@@ -225,6 +225,20 @@ TEST(CellTests, ValueQueries) {
     EXPECT_EQ(make([](Cell& c) { c.symbol = SYMBOL_STONE; c.tool = TOOL_BOMB; }).of_get_tool(), TOOL_NONE);
 }
 
+TEST(CellTests, ColourAndPieceKinds) {
+    struct Case {
+        int symbol;
+        bool colour;
+        bool piece;
+    };
+    const Case cases[] = {{SYMBOL_SPACE, false, false}, {0, true, true},  {SYMBOL_RANDOM_B, true, true},
+                          {SYMBOL_HOLDER, false, true}, {SYMBOL_STONE, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cell::is_color_kind(c.symbol), c.colour) << c.symbol;
+        EXPECT_EQ(Cell::is_piece_kind(c.symbol), c.piece) << c.symbol;
+    }
+}
+
 TEST(CellTests, RandomCoinOfASpecial) {
     const std::vector<std::pair<Cell, bool>> cases = {
         {piece(2, TOOL_ROW), true},       {piece(2, TOOL_FISH), true}, {piece(SYMBOL_HOLDER, TOOL_WHEEL), true},

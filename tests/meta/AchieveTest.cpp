@@ -129,4 +129,79 @@ TEST_F(AchieveTest, AddKeyCountsInItsFile) {
     EXPECT_EQ(Achieve::of_load_key(Achieve::kVideosKey), 0);
 }
 
+TEST_F(AchieveTest, TheCurrentRungIsTheFirstUnclaimedOrTheLast) {
+    ladders("10,same,1\n20,same,1\n30,same,1", "5,bomb,1");
+    struct Case {
+        const char* flags;
+        std::int64_t index;
+    };
+    const Case cases[] = {{"", 0}, {"true,", 1}, {"false,true,", 0}, {"true,true,", 2}, {"true,true,true,", 2}};
+    for (const Case& c : cases) {
+        PF::write_string("achieve_star.saved", c.flags);
+        Achieve achieve;
+        achieve.of_load_all(0);
+        const AchieveItem* current = achieve.of_get_current("star");
+        ASSERT_NE(current, nullptr) << c.flags;
+        EXPECT_EQ(current->index, c.index) << c.flags;
+        EXPECT_EQ(Achieve::of_get_current(achieve.star), current);
+        EXPECT_EQ(achieve.of_get_current("succ_box"), &achieve.succ_box[0]);
+        EXPECT_EQ(achieve.of_get_current("level"), nullptr);
+    }
+    EXPECT_EQ(Achieve().of_get_current("star"), nullptr) << "an empty ladder";
+}
+
+TEST_F(AchieveTest, ARungFromElevenToTwentyIsClaimedOnce) {
+    ladders("10,same,1\n20,hammer,2\n40::coin_big,100", "");
+    PF::write_string("achieve_star.saved", "true,");
+    struct Case {
+        std::int64_t levels_won;
+        std::int64_t done;
+        bool complete;
+    };
+    const Case cases[] = {{9, 0, false}, {11, 1, false}, {15, 5, false}, {20, 10, true}, {25, 15, true}};
+    for (const Case& c : cases) {
+        PF::write_string(Achieve::kLevelsWonKey, std::to_string(c.levels_won));
+        Achieve achieve;
+        achieve.of_load_all(0);
+        const AchieveItem& rung = *achieve.of_get_current("star");
+        EXPECT_EQ(rung.from, 11);
+        EXPECT_EQ(rung.need, 20);
+        EXPECT_EQ(rung.progress, c.levels_won);
+        EXPECT_EQ(rung.of_get_done(c.levels_won), c.done) << c.levels_won;
+        EXPECT_EQ(rung.of_get_needed(), 10);
+        EXPECT_EQ(rung.of_is_complete(c.levels_won), c.complete) << c.levels_won;
+        EXPECT_EQ(rung.of_can_claim(c.levels_won), c.complete) << c.levels_won;
+    }
+
+    // The manager's grant marks the rung claimed and saves the flags.
+    Achieve achieve;
+    achieve.of_load_all(0);
+    achieve.star[1].claimed = true;
+    achieve.of_save();
+
+    Achieve again;
+    again.of_load_all(0);
+    EXPECT_FALSE(again.star[1].of_can_claim(25));
+    const AchieveItem& next = *again.of_get_current("star");
+    EXPECT_EQ(next.index, 2);
+    EXPECT_EQ(next.award, "coin_big,100");
+    EXPECT_EQ(next.of_get_done(25), 5);
+    EXPECT_EQ(next.of_get_needed(), 20);
+    EXPECT_FALSE(next.of_can_claim(25));
+}
+
+using ShippedLaddersTest = MetaTest;
+
+TEST_F(ShippedLaddersTest, BothLaddersClimbWithARewardOnEveryRung) {
+    Achieve achieve;
+    achieve.of_load_all(0);
+    for (const Achieve::Ladder* ladder : {&achieve.star, &achieve.succ_box}) {
+        ASSERT_GT(ladder->size(), 1u);
+        for (const AchieveItem& rung : *ladder) {
+            EXPECT_GT(rung.need, rung.from) << rung.index;
+            EXPECT_FALSE(rung.award.empty()) << rung.index;
+        }
+    }
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include "meta/DailyTask.h"
 
+#include "meta/CountBundle.h"
+
 #include "common/PF.h"
 #include "engine/TestDriver.h"
 #include "tests/meta/MetaTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -15,6 +18,10 @@ using DailyTaskTest = MetaTest;
 
 std::array<std::int64_t, 4> goals(const DailyTask& task) {
     return {task.goal_levels_finished, task.goal_levels_won, task.goal_tools_used, task.goal_three_stars};
+}
+
+std::array<std::int64_t, 4> counters(const DailyTask& task) {
+    return {task.levels_finished, task.levels_won, task.tools_used, task.three_star_wins};
 }
 
 TEST_F(DailyTaskTest, AFirstStartOfTheDayRollsOneGoalAndSavesIt) {
@@ -79,17 +86,72 @@ TEST_F(DailyTaskTest, ADoneFlagReadsOnlyFromExactlyTrue) {
     }
 }
 
-TEST_F(DailyTaskTest, ANewDaySavesIntoItsOwnFile) {
+TEST_F(DailyTaskTest, LevelsAndToolsRaiseTheirCounters) {
+    fakeLong("of_get_today_number", 20240315);
+    struct Case {
+        const char* name;
+        bool won;
+        std::int64_t stars;
+        std::array<std::int64_t, 4> counters;  // finished, won, tools, three-star wins
+    };
+    const Case cases[] = {
+        {"a lost level", false, 0, {1, 0, 0, 0}},
+        {"won with two stars", true, 2, {1, 1, 0, 0}},
+        {"won with three stars", true, 3, {1, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PF::write_string("_ttt_kkk_qqq_aaa_bbb_069120240315", "");
+        DailyTask task;
+        task.of_load();
+        task.of_count_level(c.won, c.stars);
+        DailyTask saved;
+        saved.of_load();
+        EXPECT_EQ(counters(saved), c.counters);
+    }
+    DailyTask task;
+    task.of_load();
+    task.of_count_tool_used();
+    DailyTask saved;
+    saved.of_load();
+    EXPECT_EQ(saved.tools_used, 1);
+}
+
+TEST_F(DailyTaskTest, AGameRunningPastMidnightStartsTheNewDay) {
     fakeLong("of_get_today_number", 20240315);
     DailyTask task;
     task.of_load();
+    task.of_count_level(true, 3);
+    task.of_count_tool_used();
+
     fakeLong("of_get_today_number", 20240316);
-    task.tools_used = 4;
+    task.of_count_level(false, 0);
+    EXPECT_EQ(counters(task), (std::array<std::int64_t, 4>{1, 0, 0, 0}));
+    const std::array<std::int64_t, 4> rolled = goals(task);
+    EXPECT_EQ(std::count(rolled.begin(), rolled.end(), 0), 3) << "the new day has a goal of its own";
+
+    DailyTask yesterday;
+    fakeLong("of_get_today_number", 20240315);
+    yesterday.of_load();
+    EXPECT_EQ(counters(yesterday), (std::array<std::int64_t, 4>{1, 1, 1, 1}));
+
+    fakeLong("of_get_today_number", 20240316);
+    DailyTask today;
+    today.of_load();
+    EXPECT_EQ(counters(today), counters(task));
+    EXPECT_EQ(goals(today), rolled);
+
+    // A save alone moves on to the new day as well.
+    fakeLong("of_get_today_number", 20240317);
     task.of_save();
-    EXPECT_NE(PF::read_string("_ttt_kkk_qqq_aaa_bbb_069120240316").find("[_qqq_ttt_item_rrr_0733]4["),
-              std::string::npos);
-    EXPECT_EQ(PF::read_string("_ttt_kkk_qqq_aaa_bbb_069120240315").find("[_qqq_ttt_item_rrr_0733]4["),
-              std::string::npos);
+    EXPECT_EQ(counters(task), (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(PF::read_string("_ttt_kkk_qqq_aaa_bbb_069120240317").empty());
+}
+
+TEST(CountBundleTest, CountsThePositiveCounts) {
+    const CountBundle bundle(5, 0, 3, -1, 2, 0, 9);
+    EXPECT_EQ(bundle.of_count_positive(), 3);
+    EXPECT_FALSE(bundle.flag);
 }
 
 TEST_F(DailyTaskTest, ATinyScreenAndAMissingJavaSideUseFixedDays) {

@@ -4,6 +4,7 @@
 #include "engine/TestDriver.h"
 #include "meta/TrackSource.h"
 #include "tests/meta/MetaTest.h"
+#include "tests/meta/TrackManagerLines.h"
 
 #include <gtest/gtest.h>
 
@@ -13,84 +14,21 @@
 
 namespace {
 
+using namespace track_test;
+
 const char* const kRecordKey = "_ttt_kkk_qqq_aaa_bbb_0680";
-
-using Lines = std::vector<std::pair<std::string, std::string>>;
-
-// An event text as its key and value lines; every line must end with "\r\n".
-Lines lines(const std::string& text) {
-    Lines parsed;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "unterminated line in " << text;
-        if (end == std::string::npos) {
-            break;
-        }
-        const std::string line = text.substr(start, end - start);
-        const std::size_t equals = line.find('=');
-        parsed.emplace_back(line.substr(0, equals), equals == std::string::npos ? "" : line.substr(equals + 1));
-        start = end + 2;
-    }
-    return parsed;
-}
-
-std::vector<std::string> keys(const Lines& parsed) {
-    std::vector<std::string> names;
-    for (const auto& line : parsed) {
-        names.push_back(line.first);
-    }
-    return names;
-}
-
-std::string value(const Lines& parsed, const std::string& key) {
-    for (const auto& line : parsed) {
-        if (line.first == key) {
-            return line.second;
-        }
-    }
-    return "<missing>";
-}
-
-// The lines after the common block.
-Lines ownLines(const Lines& parsed) {
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < parsed.size(); ++i) {
-        const std::string& key = parsed[i].first;
-        if (key == "level_goon_count" || key == "level_count_same_fish") {
-            last = i;
-        }
-    }
-    return Lines(parsed.begin() + static_cast<std::ptrdiff_t>(last + 1), parsed.end());
-}
-
-const std::vector<std::string> kCommonKeys = {
-    "__store", "install_date", "install_version_name", "u_model", "u_level", "u_page", "max_level", "life_count",
-    "user_tracktoken", "user_network", "user_campaign", "user_adgroup", "user_creative", "money1_count",
-    "money2_count", "money3_count", "money4_count", "money5_count", "money6_count", "tool_hammer_left",
-    "tool_bomb_left", "tool_same_left", "tool_beforelineline_left", "tool_beforebombbomb_left",
-    "tool_beforesame_left", "activity_treasure", "activity_littlebuilding", "activity_ranking", "level_timestamp",
-    "level_move_used", "level_move_left", "level_move_total", "level_second_used", "level_time_used",
-    "level_time_total", "level_tools_used", "level_goon_count"};
-
-const std::vector<std::string> kLevelCountKeys = {
-    "level_count_color_0", "level_count_color_1", "level_count_color_2", "level_count_color_3",
-    "level_count_color_4", "level_count_color_5", "level_count_same", "level_count_fish", "level_count_bomb",
-    "level_count_line", "level_count_same_same", "level_count_same_line", "level_count_same_bomb",
-    "level_count_same_fish"};
 
 // The manager's side as a test sets it.
 class FakeSource : public TrackSource {
 public:
     TrackContext context;
     std::vector<std::string> counted;
-    int asked = 0;
 
-    TrackContext of_track_context() override {
-        ++asked;
-        return context;
+    TrackContext of_track_context() override { return context; }
+    std::string of_adjust_event_time(const std::string& event) override {
+        counted.push_back(event);
+        return "";
     }
-    void of_adjust_event_time(const std::string& event) override { counted.push_back(event); }
 };
 
 class TrackManagerTest : public MetaTest {
@@ -148,14 +86,45 @@ TEST_F(TrackManagerTest, AFreshInstallTakesItsDateAndVersionFromJavaAndSaves) {
     }
 }
 
-TEST_F(TrackManagerTest, AMissingVersionAlsoRenewsThePresentDate) {
+TEST_F(TrackManagerTest, OnlyAnEmptyInstallFieldIsFilled) {
+    struct Case {
+        const char* name;
+        const char* saved_date;     // nullptr: no such record
+        const char* saved_version;
+        const char* date;
+        const char* version;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"version missing", "20230101", nullptr, "20230101", "2.3.1", true},
+        {"date missing", nullptr, "1.9.0", "20240315", "1.9.0", true},
+        {"date empty", "", "1.9.0", "20240315", "1.9.0", true},
+        {"both present", "20230101", "1.9.0", "20230101", "1.9.0", false},
+    };
     fakeLong("of_get_today_number", 20240315);
     fakeText("of_static_app_version_name", "2.3.1");
-    PF::write_string(kRecordKey, PF::create_key("_qqq_ttt_item_rrr_0757", "20230101"));
-    track.of_load();
-    EXPECT_EQ(track.install_date, "20240315");
-    EXPECT_EQ(track.install_version, "2.3.1");
-    EXPECT_EQ(track.last_pack, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string record = PF::create_key("_qqq_ttt_item_rrr_0717", "002");
+        if (c.saved_date != nullptr) {
+            record += PF::create_key("_qqq_ttt_item_rrr_0757", c.saved_date);
+        }
+        if (c.saved_version != nullptr) {
+            record += PF::create_key("_qqq_ttt_item_rrr_0758", c.saved_version);
+        }
+        PF::write_string(kRecordKey, record);
+        TrackManager loaded;
+        loaded.of_load();
+        EXPECT_EQ(loaded.install_date, c.date);
+        EXPECT_EQ(loaded.install_version, c.version);
+        EXPECT_EQ(loaded.last_pack, "002");
+        EXPECT_EQ(PF::read_string(kRecordKey) != record, c.saved);
+
+        TrackManager restarted;
+        restarted.of_load();
+        EXPECT_EQ(restarted.install_date, c.date);
+        EXPECT_EQ(restarted.install_version, c.version);
+    }
 }
 
 TEST_F(TrackManagerTest, LevelBeginRaisesTheMaxLevelOnlyInTheMainPack) {
@@ -173,7 +142,9 @@ TEST_F(TrackManagerTest, LevelBeginRaisesTheMaxLevelOnlyInTheMainPack) {
         track.level_tools = "hammer,";
         track.install_date = "20240315";
         track.install_version = "2.3.1";
-        track.of_level_begin(c.pack, c.level);
+        source.context.pack = c.pack;
+        source.context.level = c.level;
+        track.of_level_begin();
         EXPECT_EQ(track.max_level, c.max_after);
         EXPECT_EQ(track.last_level, c.level);
         EXPECT_EQ(track.last_pack, c.pack);
@@ -229,16 +200,13 @@ TEST_F(TrackManagerTest, EveryEventBeginsWithItsNameAndTheCommonBlock) {
     source.context.continues = 1;
 
     const Lines before_target = lines(track.of_get_pub_string("level_start"));
-    std::vector<std::string> expected{"u_event"};
-    expected.insert(expected.end(), kCommonKeys.begin(), kCommonKeys.end());
-    EXPECT_EQ(keys(before_target), expected);
+    EXPECT_EQ(keys(before_target), eventKeys(false));
 
     source.context.has_level_target = true;
     source.context.cleared_colors[5] = 21;
     source.context.swaps_same_fish = 1;
     const Lines with_target = lines(track.of_get_pub_string("level_start"));
-    expected.insert(expected.end(), kLevelCountKeys.begin(), kLevelCountKeys.end());
-    EXPECT_EQ(keys(with_target), expected);
+    EXPECT_EQ(keys(with_target), eventKeys(true));
 
     const std::pair<const char*, const char*> values[] = {
         {"u_event", "level_start"}, {"__store", "Google Play"}, {"install_date", "20240315"},
@@ -274,6 +242,41 @@ TEST_F(TrackManagerTest, AToolUseIsListedSentAndCountedByTheManager) {
     EXPECT_EQ(ownLines(sent), (Lines{{"tool_name", "goon_coin"}, {"tool_use_count", "1"}}));
     EXPECT_EQ(value(sent, "level_tools_used"), "hammer,goon_coin,");
     EXPECT_EQ(source.counted, (std::vector<std::string>{"n_use_magic", "n_use_magic"}));
+}
+
+TEST_F(TrackManagerTest, LevelEventsCarryTheCommonBlockOnly) {
+    const std::pair<void (TrackManager::*)(), const char*> cases[] = {
+        {&TrackManager::of_track_level_start, "level_start"}, {&TrackManager::of_track_level_succ, "level_succ"},
+        {&TrackManager::of_track_level_fail, "level_fail"},   {&TrackManager::of_track_level_retry, "level_retry"},
+        {&TrackManager::of_track_level_exit, "level_exit"},
+    };
+    source.context.has_level_target = true;
+    for (const auto& [send, name] : cases) {
+        SCOPED_TRACE(name);
+        events.clear();
+        (track.*send)();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0], track.of_get_pub_string(name));
+        EXPECT_TRUE(ownLines(lines(events[0])).empty());
+    }
+    EXPECT_TRUE(source.counted.empty());
+}
+
+TEST_F(TrackManagerTest, CoinUseIsSentAndCountedSecondMoneyOnlySent) {
+    track.of_track_money1_use("beforesame", 3, 1200);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(value(lines(events[0]), "u_event"), "money1_use");
+    EXPECT_EQ(ownLines(lines(events[0])), (Lines{{"money_use_reason", "buytool"},
+                                                 {"money1_use", "1200"},
+                                                 {"tool_name", "beforesame"},
+                                                 {"tool_add_count", "3"}}));
+    EXPECT_EQ(source.counted, std::vector<std::string>{"n_use_coin"});
+
+    track.of_track_money2_use(-40, "spin");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(value(lines(events[1]), "u_event"), "money2_use");
+    EXPECT_EQ(ownLines(lines(events[1])), (Lines{{"money_use_reason", "spin"}, {"money2_use", "-40"}}));
+    EXPECT_EQ(source.counted, std::vector<std::string>{"n_use_coin"});
 }
 
 TEST_F(TrackManagerTest, AFunctionEventAnswersTheTextItSent) {

@@ -19,6 +19,7 @@ using engine::JniHelper;
 using platform::DesktopVornePub;
 using platform::kVornePubClassPath;
 using platform::PurchaseOutcome;
+using platform::VideoOutcome;
 
 const char* const kText = "(Ljava/lang/String;)V";
 
@@ -170,6 +171,38 @@ TEST_F(DesktopVornePubTest, AdvertsAreNeverAvailableAndActionsReachTheCallLog) {
     }
     EXPECT_TRUE(plugin().exitRequested());
     EXPECT_TRUE(engine::MainThreadQueue::instance().empty());
+}
+
+TEST_F(DesktopVornePubTest, ScriptedVideosAreAvailableAndAnswerThroughTheHookOnTheMainThread) {
+    struct Case {
+        VideoOutcome outcome;
+        std::int64_t available;
+        std::vector<std::string> ok;
+    };
+    const std::vector<Case> cases = {
+        {VideoOutcome::None, 0, {}},
+        {VideoOutcome::Watched, 1, {"VIDEO_PLAY_SUCC"}},
+        {VideoOutcome::Failed, 1, {"VIDEO_PLAY_FAIL"}},
+    };
+    const char* const kPlaceLevel = "(Ljava/lang/String;J)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        ok_messages.clear();
+        plugin().setVideoOutcome(c.outcome);
+        EXPECT_EQ(JniHelper::instance().callStaticLongMethod(kVornePubClassPath, "of_vedio_can_play",
+                                                             std::string(kPlaceLevel) + "J", {"n_video_spin", 4}),
+                  c.available);
+        EXPECT_TRUE(callVoid("of_vedio_play", (std::string(kPlaceLevel) + "V").c_str(), {"n_video_spin", 4}));
+        EXPECT_TRUE(ok_messages.empty());
+        engine::MainThreadQueue::instance().runPending();
+        EXPECT_EQ(ok_messages, c.ok);
+    }
+    // Interstitials stay unavailable, and a reset makes videos unavailable again.
+    EXPECT_EQ(JniHelper::instance().callStaticLongMethod(kVornePubClassPath, "java_func_of_inter_can_play",
+                                                         "(Ljava/lang/String;J)J", {"page_succ", 4}),
+              0);
+    plugin().reset();
+    EXPECT_EQ(plugin().videoOutcome(), VideoOutcome::None);
 }
 
 TEST_F(DesktopVornePubTest, ToastsEventsAndTheVersionAreKept) {

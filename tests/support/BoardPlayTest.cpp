@@ -2,13 +2,13 @@
 
 #include "board/PanelGame.h"
 #include "boardview/SpriteSymbol.h"
+#include "common/DisplayRandom.h"
 #include "engine/AudioEngine.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
 
-#include <cstdlib>
 
 const std::vector<std::string> BoardPlayTest::kTwoMoves = {
     "2 3 4 5 0",
@@ -20,7 +20,7 @@ const std::vector<std::string> BoardPlayTest::kTwoMoves = {
 
 void BoardPlayTest::SetUp() {
     LevelSceneTest::SetUp();
-    std::srand(11);
+    DisplayRandom::of_seed_all(11);
 }
 
 bool BoardPlayTest::openBoard(const BoardText& text, const std::function<void(LevelScreen&)>& edit) {
@@ -40,7 +40,7 @@ Cell& BoardPlayTest::cell(int row, int col) {
 }
 
 SpriteSymbol* BoardPlayTest::symbol(int row, int col) const {
-    return board().symbols[row][col];
+    return board().nodes.symbols[row][col];
 }
 
 int BoardPlayTest::emptyCells() {

@@ -47,12 +47,12 @@ PanelGame& LevelSceneTest::board() const {
 }
 
 engine::Vec2 LevelSceneTest::cellPoint(int row, int col) const {
-    return board().piece_layer->convertToWorldSpace(board().of_cell_center(row, col));
+    return board().plates.piece_layer->convertToWorldSpace(board().of_cell_center(row, col));
 }
 
 bool LevelSceneTest::settle(double seconds) const {
-    for (double played = 0; board().busy && played < seconds; played += engine::TestDriver::kFrame) {
+    for (double played = 0; board().play.busy && played < seconds; played += engine::TestDriver::kFrame) {
         engine::TestDriver::step();
     }
-    return !board().busy;
+    return !board().play.busy;
 }

@@ -2,6 +2,7 @@
 
 #include "board/MatchRule.h"
 #include "board/PanelGame.h"
+#include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -128,7 +129,7 @@ HeadlessPlayer::~HeadlessPlayer() {
 
 bool HeadlessPlayer::open_level(const AutoplayDef& def) {
     // The manager's start-up seeds from the clock; the run's own seed comes after it.
-    std::srand(def.seed);
+    DisplayRandom::of_seed_all(def.seed);
     if (g->of_start(def.level_index) != 1) {
         return false;
     }
@@ -191,7 +192,7 @@ bool HeadlessPlayer::wait_for_turn(double until) {
             return true;
         }
         const PanelGame& board = *layer_->panel_game;
-        const bool takes_touch = !board.busy && layer_->clock_running && !board.fall_active && !board.is_any_symbol_busy();
+        const bool takes_touch = !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
         if (!decline_continue() && takes_touch) {
             return true;
         }
@@ -224,7 +225,7 @@ bool HeadlessPlayer::decline_continue() {
 void HeadlessPlayer::drag(const AutoplayMove& move) {
     const PanelGame& board = *layer_->panel_game;
     const auto point = [&board](const CellPos& cell) {
-        return board.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
+        return board.plates.piece_layer->convertToWorldSpace(board.of_cell_center(cell.row, cell.col));
     };
     if (move.first == move.second) {
         // A special that fires where it stands: a double tap.

@@ -30,7 +30,7 @@ using AutoplayMove = std::pair<CellPos, CellPos>;
 
 struct AutoplayDef {
     int level_index = 0;     // 0-based in the pack
-    unsigned seed = 1;       // srand, right before the level starts
+    unsigned seed = 1;       // both random streams, right before the level starts
     int max_moves = 500;     // more moves than this: unfinished
     double max_seconds = 600;  // engine seconds
     bool record_boards = false;  // keep the board text after each move
