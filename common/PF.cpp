@@ -162,7 +162,8 @@ std::string PF::key_format(const std::string& text, const std::string& key) {
 std::string PF::key_saved_text(const std::string& text, const std::string& key) {
     std::string value = PF::key(text, key);
     // Cleaned after the removal, which may leave blank lines or a line break at an end.
-    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '\0' || c == '['; }), value.end());
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '\0' || c == '[' || c == ']'; }),
+                value.end());
     format_string(value);
     return value;
 }

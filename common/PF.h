@@ -54,8 +54,8 @@ public:
     // PF::key cleaned by PF::format_string.
     static std::string key_format(const std::string& text, const std::string& key);
     // PF::key_format for a text field of a save file, which its owner saves again: without the NUL bytes
-    // (a write ends at the first one) and the "[" (which could open another record's tag) that would not
-    // read back as they were.
+    // (a write ends at the first one) and the brackets (which could form another record's tag) that would
+    // not read back as they were.
     static std::string key_saved_text(const std::string& text, const std::string& key);
     // Removes "\r", tabs, spaces and blank lines, and line breaks at either end.
     static void format_string(std::string& text);

@@ -20,9 +20,9 @@ struct ParticleSettings {
     enum class PositionType { Free = 0, Relative = 1, Grouped = 2 };
 
     static constexpr float kDurationInfinity = -1;
-    // The most particles a file can ask for, so that no file makes an emitter allocate without bound (the
-    // game's files ask for 60 at most).
-    static constexpr int kMostParticles = 10000;
+    // The most particles a file can ask for, so that no file makes an emitter allocate or draw without
+    // bound (the game's files ask for 60 at most).
+    static constexpr int kMostParticles = 1000;
     // An end size of this value keeps every particle at its start size.
     static constexpr float kSizeSameAsStart = -1;
 

@@ -23,6 +23,10 @@ namespace {
 
 // Enough to pass a range's end without stepping a long movie to its last frame.
 constexpr int kFramesPerPlay = 20;
+// The screen at a fortieth of its size (1080 x 1920): every pixel kind of draw is reached, and an input
+// of many screen-sized pictures still runs in a few seconds.
+constexpr int kCanvasWidth = 27;
+constexpr int kCanvasHeight = 48;
 
 void playEverything(engine::Timeline& timeline) {
     for (const auto& range : timeline.getData().ranges) {
@@ -65,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     timeline->runOn(root);
     playEverything(*timeline);
 
-    engine::Bitmap screen(54, 96);
+    engine::Bitmap screen(kCanvasWidth, kCanvasHeight);
     engine::Renderer(1).drawScene(screen);
     engine::TestDriver::reset();
     return 0;

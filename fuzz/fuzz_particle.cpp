@@ -18,6 +18,10 @@
 namespace {
 
 constexpr int kFrames = 30;
+// The screen at a fortieth of its size (1080 x 1920): every pixel kind of draw is reached, and an input
+// of many screen-sized pictures still runs in a few seconds.
+constexpr int kCanvasWidth = 27;
+constexpr int kCanvasHeight = 48;
 
 void convertAll(const engine::PlistValue& value, int depth) {
     value.asString();
@@ -55,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         system->setPosition({270, 480});
         scene->addChild(system);
         engine::TestDriver::stepFrames(kFrames);
-        engine::Bitmap screen(54, 96);
+        engine::Bitmap screen(kCanvasWidth, kCanvasHeight);
         engine::Renderer(1).drawScene(screen);
     }
     engine::TestDriver::reset();

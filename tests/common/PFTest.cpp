@@ -129,7 +129,7 @@ TEST(PFTagText, SavedTextsLeaveOutWhatWouldNotReadBack) {
         {"[r]role1,role2[r]", "role1,role2"},
         {std::string("[r]ro\0le1[r]", 12), "role1"},
         // Another record's tag inside the value would be found before that record.
-        {"[r]x[c]5[c]y[r][c]7[c]", "xc]5c]y"},
+        {"[r]x[c]5[c]y[r][c]7[c]", "xc5cy"},
         // What the removal leaves is cleaned as PF::key_format cleans.
         {"[r][\nrole1\n[\n[r]", "role1"},
         {"[c]5[c]", ""},
