@@ -31,7 +31,11 @@ start() {
 
 start 0
 start 1
-sleep 0.5
+# The kills start once the loops have written the folder a first time.
+for ((wait = 0; wait < 300; wait++)); do
+  "$loop" check "$folder" >/dev/null 2>&1 && break
+  sleep 0.1
+done
 for ((kill = 1; kill <= kills; kill++)); do
   sleep "0.$(printf '%03d' $((RANDOM % 200 + 10)))"
   victim=$((RANDOM % 2))
