@@ -13,6 +13,7 @@
 #include "level/CellPos.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,12 +43,16 @@ public:
     // A drag this share of a cell height (in view pixels over the width factor) picks the neighbour.
     static constexpr float kDragStart = 0.1f;
 
+    // Makes what the board is told through in place of the scene itself: a stand-in for the panels and the
+    // words (the headless player's comparison of the two). It is made before the board and kept by the scene.
+    using BoardSceneStandIn = std::function<std::unique_ptr<BoardScene>(LayerGame& scene)>;
+
     // A new scene holding one new level scene; null when the level scene cannot be built.
-    static engine::Scene* createScene();
+    static engine::Scene* createScene(const BoardSceneStandIn& stand_in = {});
     // The level scene over the manager's current level model. Null when the engine layer fails or when the
     // manager holds no level model: a caller whose level start answered -1 must not make the scene, since
     // the manager then keeps the previous level's model.
-    static LayerGame* create();
+    static LayerGame* create(const BoardSceneStandIn& stand_in = {});
 
     // Frees what do_close has not released (a scene replaced from outside).
     ~LayerGame() override;
@@ -140,6 +145,9 @@ public:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touch_listener;
 
 private:
+    BoardSceneStandIn make_stand_in_;
+    std::unique_ptr<BoardScene> board_stand_in_;  // what the board is told through, when not the scene
+
     void of_init_ui();
     // The start chain: for now play begins at once.
     void of_open_start_dialog();

@@ -102,7 +102,8 @@ struct ContentGoal {
 };
 
 const ContentGoal CONTENT_GOALS[] = {
-    {TARGET_LINE, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
+    {TARGET_LINE,
+     [](const Cell& c) { return Cell::is_color_kind(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
     {TARGET_BOMB, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && c.tool == TOOL_BOMB; }},
     {TARGET_SAME, [](const Cell& c) { return c.symbol == SYMBOL_HOLDER && c.tool == TOOL_SAME; }},
     {TARGET_STONE_0, [](const Cell& c) { return isLivingStone(c, STONE_PLAIN); }},
@@ -1027,7 +1028,8 @@ std::vector<CellPos> LevelScreen::of_get_ghost_positions() const {
 }
 
 std::vector<CellPos> LevelScreen::of_get_timer_bomb_positions() const {
-    return positions_where([](const Cell& c) { return c.map == 1 && Cell::is_color_kind(c.symbol) && c.timer_count >= 1; });
+    return positions_where(
+        [](const Cell& c) { return c.map == 1 && Cell::is_color_kind(c.symbol) && c.timer_count >= 1; });
 }
 
 std::vector<CellPos> LevelScreen::of_get_color0_positions() const {

@@ -133,7 +133,7 @@ bool HeadlessPlayer::open_level(const AutoplayDef& def) {
     if (g->of_start(def.level_index) != 1) {
         return false;
     }
-    scene_ = LayerGame::createScene();
+    scene_ = LayerGame::createScene(def.board_scene);
     if (scene_ == nullptr) {
         return false;
     }
@@ -192,7 +192,8 @@ bool HeadlessPlayer::wait_for_turn(double until) {
             return true;
         }
         const PanelGame& board = *layer_->panel_game;
-        const bool takes_touch = !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
+        const bool takes_touch =
+            !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
         if (!decline_continue() && takes_touch) {
             return true;
         }

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class BoardScene;
 class LayerGame;
 
 namespace engine {
@@ -40,6 +42,8 @@ struct AutoplayDef {
     int stop_after = 0;
     // Called after each settled move with its number (from 1) and the running scene.
     std::function<void(int move, engine::Scene* scene)> on_move;
+    // When set, what the board is told through in place of the level scene (a stand-in for its panels).
+    std::function<std::unique_ptr<BoardScene>(LayerGame& scene)> board_scene;
 };
 
 struct AutoplayReport {
