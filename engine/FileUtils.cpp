@@ -2,10 +2,13 @@
 
 #include "engine/ScratchStore.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -21,13 +24,45 @@ std::string defaultWritablePath() {
     return "./tovel_data/";
 }
 
+// Only a regular file is read: a directory, a device or a pipe where a file should be reads as empty, and
+// O_NONBLOCK keeps a pipe from stopping the open itself.
 template <typename Container>
 Container readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return {};
     }
-    return Container(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Container content;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[16384];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        content.insert(content.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return ok ? content : Container();
+}
+
+// A relative directory is fixed against the working directory of the moment, so that reads and writes of
+// save files name the same place whatever the asset root is and wherever the process moves later.
+std::string absoluteDirectory(const std::string& path) {
+    if (!path.empty() && path.front() == '/') {
+        return withTrailingSeparator(path);
+    }
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (error) {
+        return withTrailingSeparator(path);
+    }
+    return withTrailingSeparator((here / path).lexically_normal().string());
 }
 
 }  // namespace
@@ -44,10 +79,10 @@ FileUtils& FileUtils::instance() {
     return utils;
 }
 
-FileUtils::FileUtils() : writable_path_(defaultWritablePath()), asset_root_(TOVEL_ASSET_ROOT) {}
+FileUtils::FileUtils() : writable_path_(absoluteDirectory(defaultWritablePath())), asset_root_(TOVEL_ASSET_ROOT) {}
 
 void FileUtils::setWritablePath(const std::string& path) {
-    writable_path_ = withTrailingSeparator(path);
+    writable_path_ = absoluteDirectory(path);
 }
 
 void FileUtils::setAssetRoot(const std::string& path) {

@@ -37,7 +37,17 @@ struct PolygonSetup {
 
 int toByte(float value) {
     const float scaled = value * 255.0f + 0.5f;
-    return scaled <= 0 ? 0 : (scaled >= 255 ? 255 : static_cast<int>(scaled));
+    return !(scaled > 0) ? 0 : (scaled >= 255 ? 255 : static_cast<int>(scaled));
+}
+
+// The first column whose centre lies at or beyond x, within 0..width; clamped before the cast, so that a
+// vertex far off the target (or not a number) cannot overflow the int.
+int firstColumnFrom(float x, int width) {
+    const float column = std::ceil(x - 0.5f);
+    if (!(column > 0)) {
+        return 0;
+    }
+    return column < static_cast<float>(width) ? static_cast<int>(column) : width;
 }
 
 int div255(int value) {
@@ -361,8 +371,8 @@ private:
         if (!found) {
             return false;
         }
-        from = std::max(left_, static_cast<int>(std::ceil(low - 0.5f)));
-        to = std::min(right_, static_cast<int>(std::ceil(high - 0.5f)));
+        from = std::max(left_, firstColumnFrom(low, width_));
+        to = std::min(right_, firstColumnFrom(high, width_));
         return from < to;
     }
 

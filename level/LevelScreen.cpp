@@ -22,6 +22,18 @@ long readNumber(const std::string& text, const std::string& key) {
     return std::clamp<long>(value, INT_MIN, INT_MAX);
 }
 
+// The board size is clamped to what the cell record can address, so a text cannot make the model
+// allocate without bound.
+int rowCount(const std::string& text) {
+    const long rows = readNumber(text, "row_count");
+    return static_cast<int>(std::min<long>(rows <= 3 ? 4 : rows, LevelScreen::MAX_ROWS));
+}
+
+int columnCount(const std::string& text) {
+    const long columns = readNumber(text, "column_count");
+    return static_cast<int>(std::min<long>(columns < 3 ? 3 : columns, LevelScreen::MAX_COLUMNS));
+}
+
 bool inRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -188,15 +200,21 @@ LevelScreen::LevelScreen(const std::string& text) {
 
 LevelScreen::~LevelScreen() = default;
 
-// The board size is clamped to what the cell record can address, so a text cannot make the model
-// allocate without bound.
+bool LevelScreen::has_playable_cell(const std::string& text) {
+    const std::string map = PF::key_format(PF::key(text, "screen"), "map");
+    for (const std::vector<int>& row : PF::spilt_matrix_int(map, "", rowCount(text), columnCount(text), 0)) {
+        if (std::find(row.begin(), row.end(), 1) != row.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LevelScreen::read_settings(const std::string& text) {
-    const long rows = readNumber(text, "row_count");
-    const long columns = readNumber(text, "column_count");
     const long colors = readNumber(text, "color_count");
     const long charge_need = readNumber(text, "charge_screen_tool_need");
-    row_count = static_cast<int>(std::min<long>(rows <= 3 ? 4 : rows, MAX_ROWS));
-    column_count = static_cast<int>(std::min<long>(columns < 3 ? 3 : columns, MAX_COLUMNS));
+    row_count = rowCount(text);
+    column_count = columnCount(text);
     color_count = static_cast<int>(std::clamp<long>(colors, 3, 6));
     charge_screen_tool_need = static_cast<int>(charge_need < 1 ? 100 : charge_need);
     const std::string picture_type = PF::key_format(text, "jelly_bear_png_type");
