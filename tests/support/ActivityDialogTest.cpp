@@ -1,0 +1,43 @@
+#include "tests/support/ActivityDialogTest.h"
+
+#include "common/PUI.h"
+#include "engine/BitmapLabel.h"
+#include "engine/Button.h"
+#include "engine/JniHelper.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/TestDriver.h"
+#include "platform/JavaPlugin.h"
+
+void ActivityDialogTest::SetUp() {
+    ManagerTest::SetUp();
+    startManager();
+    for (const char* sheet : {"pic/ui/ui_dialog", "pic/ui/ui_activity", "pic/ui/ui_activity_more"}) {
+        PUI::of_add_cache(sheet);
+    }
+    engine::Scene* scene = engine::Scene::create();
+    engine::TestDriver::runScene(scene);
+    layer = engine::Layer::create();
+    scene->addChild(layer);
+}
+
+engine::Button* ActivityDialogTest::button(engine::Node* root, const std::string& name) {
+    return dynamic_cast<engine::Button*>(PUI::of_find_by_name(root, name));
+}
+
+bool ActivityDialogTest::isShown(engine::Node* root, const std::string& name) {
+    engine::Node* node = PUI::of_find_by_name(root, name);
+    return node != nullptr && node->isVisible();
+}
+
+std::string ActivityDialogTest::labelText(engine::Node* root, const std::string& name) {
+    auto* label = dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(root, name));
+    return label != nullptr ? label->getString() : "<no label>";
+}
+
+void ActivityDialogTest::answerWeekday(long long weekday) {
+    engine::JniHelper::instance().registerStaticMethod(platform::kVornePubClassPath, "of_get_weekday", "()J",
+                                                       [weekday](const engine::JniArguments&) {
+                                                           return static_cast<std::int64_t>(weekday);
+                                                       });
+}
