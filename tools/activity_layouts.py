@@ -133,7 +133,9 @@ def dialog_photocollect_album():
          "position": [240, 70]},
         button("button_close", "album_button_close.png", (444, 752)),
     ])
-    return layout(root, dialog_timeline(45, 55, 80))
+    # It fades in and out without growing: the dialog stretches its root to the screen.
+    fade = [{"frame": 0, "value": 0}, {"frame": 20, "value": 255}, {"frame": 55, "value": 255}, {"frame": 80, "value": 0}]
+    return layout(root, {"length": 80, "ranges": {"open": [0, 45], "close": [55, 80]}, "nodes": {"": {"opacity": fade}}})
 
 
 def gift_button(gift, x, step):
@@ -222,7 +224,7 @@ def dialog_snowman_show():
         {"type": "File", "file": BUILDING + "node_snowman_loading_bar.csb", "name": "node_snowman_loading_bar",
          "position": [540, 640]},
         *boxes,
-        button("button_continue_building", "snowman_button_continue.png", (540, 440)),
+        button("button_continue_building", "snowman_button_continue.png", (540, 410)),
     ])
     return layout(root, dialog_timeline(40, 50, 80))
 

@@ -9,6 +9,8 @@
 #include "engine/TestDriver.h"
 #include "platform/JavaPlugin.h"
 
+#include <algorithm>
+
 void ActivityDialogTest::SetUp() {
     ManagerTest::SetUp();
     startManager();
@@ -40,4 +42,18 @@ void ActivityDialogTest::answerWeekday(long long weekday) {
                                                        [weekday](const engine::JniArguments&) {
                                                            return static_cast<std::int64_t>(weekday);
                                                        });
+}
+
+void ActivityDialogTest::catchEvents() {
+    engine::JniHelper::instance().registerStaticMethod(
+        platform::kVornePubClassPath, "of_satcic_dakto_track", "(Ljava/lang/String;)V",
+        [this](const engine::JniArguments& arguments) {
+            events.push_back(engine::JniHelper::textArgument(arguments, 0));
+            return engine::JniValue{std::int64_t{0}};
+        });
+}
+
+bool ActivityDialogTest::sent(const std::string& text) const {
+    return std::any_of(events.begin(), events.end(),
+                       [&text](const std::string& event) { return event.find(text) != std::string::npos; });
 }

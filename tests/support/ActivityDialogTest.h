@@ -5,6 +5,7 @@
 #include "tests/support/ManagerTest.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -23,8 +24,13 @@ protected:
     static std::string labelText(engine::Node* root, const std::string& name);
     // The Java side answers a weekday, so that new activities may open.
     static void answerWeekday(long long weekday);
+    // Keeps every analytics event text handed to the Java side in `events`.
+    void catchEvents();
+    // Whether an event text sent holds the text.
+    bool sent(const std::string& text) const;
 
     engine::Node* layer = nullptr;  // in the running scene
+    std::vector<std::string> events;
 };
 
 #include "engine/Node.h"

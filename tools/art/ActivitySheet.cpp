@@ -217,7 +217,7 @@ void ActivitySheet::snowman(SheetPacker& sheet) {
                                  Color4F(0.85f, 0.93f, 1, 1), 240, 700);
                   c.fill(Shape::ellipse(Vec2(430, 700), 380, 40) & Shape::box(Vec2(430, 680), Vec2(380, 20)), kSnow);
                   c.text(UiParts::boldFont(), "Win levels today: every win builds a step.\nGifts at 2, 6 and 12 steps.",
-                         32, Vec2(430, 1140), Palette::white(0.92f));
+                         32, Vec2(430, 1070), Palette::white(0.92f));
               }));
     sheet.add("snowman_time_frame.png", timePlate());
     sheet.add("snowman_bar_back.png", ArtCanvas::picture(760, 60, [](ArtCanvas& c) { UiParts::inset(c, Vec2(380, 30), Vec2(376, 26), 24); }));
