@@ -2,6 +2,7 @@
 
 #include "common/PUI.h"
 #include "engine/Button.h"
+#include "engine/KeyCode.h"
 #include "engine/ListView.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
@@ -214,6 +215,24 @@ TEST_F(DialogPhotoCollectAlbumTest, ATapOnACardOpensItsPhotoAndClosingItRefreshe
     EXPECT_TRUE(isShown(PUI::of_find_by_name(cards(list)[1], "node_pieces"), "sp_piece3"));
     TestDriver::advance(1);
     EXPECT_EQ(childOf<DialogPhotoCollectAlbum>(list), nullptr);
+}
+
+TEST_F(DialogPhotoCollectAlbumTest, ClosingReportsTwentyFourOnlyToAListener) {
+    struct Keep : DialogListener {
+        std::vector<DialogAction> codes;
+        void doDialogAction(DialogPub* /*from*/, DialogAction action) override { codes.push_back(action); }
+    } listener;
+    DialogPhotoCollectAlbum* album = open("show_all", layer);
+    album->listener = &listener;
+    TestDriver::key(engine::KeyCode::Back);
+    EXPECT_EQ(listener.codes, (std::vector<DialogAction>{DIALOG_ACTION_PHOTO_ALBUM_CLOSED}));
+    // As its openers leave it: no listener, and it closes all the same.
+    album = open("show_all", layer);
+    ASSERT_TRUE(TestDriver::click(button(album, "button_close")));
+    TestDriver::advance(1);
+    EXPECT_EQ(childOf<DialogPhotoCollectAlbum>(layer), nullptr);
+    EXPECT_EQ(listener.codes.size(), 1u);
+    EXPECT_EQ(g->open_dialogs, 0);
 }
 
 TEST_F(DialogPhotoCollectAlbumTest, AnEmptyHandOverOpensOnePhotoWithoutAnId) {
