@@ -491,6 +491,9 @@ def all_files():
     for name, movie in effect_movies().items():
         files[EFFECT + name] = movie
     files.update(skeletons())
+    # Imported here: it builds on the node builders above.
+    import activity_layouts
+    files.update(activity_layouts.files())
     return files
 
 
