@@ -3,16 +3,19 @@
 #include "board/PanelGame.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
-#include "common/PF.h"
 #include "common/DisplayRandom.h"
+#include "common/PF.h"
 #include "common/PUI.h"
 #include "engine/BezierTo.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
+#include "engine/Clock.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
 #include "engine/LayoutLoader.h"
+#include "engine/MoveTo.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/ScaleTo.h"
@@ -36,6 +39,11 @@ namespace {
 
 constexpr const char* kGroups[] = {"node_one_targets", "node_two_targets", "node_three_targets", "node_four_targets"};
 constexpr int kLastSlot = 4;
+// The girl looks nervous with this few moves or seconds left.
+constexpr std::int64_t kFewMovesLeft = 4;
+constexpr std::int64_t kLittleTimeLeft = 10;
+// The moves label's star flies this many units a second.
+constexpr float kArrowSpeed = 480;
 
 engine::BitmapLabel* find_label(engine::Node* root, const std::string& name) {
     return dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(root, name));
@@ -128,6 +136,7 @@ PanelUp::PanelUp(LayerGame* scene) : owner(scene) {
 
 void PanelUp::of_init() {
     root = PUI::of_find_by_name(owner, kRootName);
+    of_init_girl();
     targets_node = PUI::of_find_by_name(root, "node_target");
     label_level = find_label(root, "label_level");
     set_label(label_level, std::to_string(g->level));
@@ -219,6 +228,8 @@ void PanelUp::of_refresh_target(bool collected, const std::string& name) {
             if (*target.done >= *target.need) {
                 PUI::of_node_set_visible(slot.check_mark, true);
             }
+            // The bottle follows a score target too: a level whose only target is the score fills it.
+            of_refresh_progress();
             continue;
         }
         if (!collected) {
@@ -456,18 +467,125 @@ void PanelUp::of_refresh_progress() {
                                      "csb/tovelbraskquorp_effect_2021/eff_bottle.csb", 0, 0, 1, 1);
 }
 
-// The girl and her reactions come with the top display's girl.
-void PanelUp::of_play_girl_smiling() {}
-void PanelUp::of_play_girl_smiling_collect() {}
-void PanelUp::of_play_girl_cheer() {}
-void PanelUp::of_play_girl_clapping() {}
-void PanelUp::of_play_girl_clapping_2() {}
-void PanelUp::of_play_girl_thinking() {}
-void PanelUp::of_play_girl_standby() {}
-void PanelUp::of_play_girl_nervous() {}
+void PanelUp::of_init_girl() {
+    engine::Node* holder = PUI::of_find_by_name(root, "node_girl");
+    if (holder == nullptr) {
+        return;
+    }
+    girl = engine::SkeletonAnimation::createWithData(
+        TovelManager::RoleSkeletons::of_load(g->role_skeletons.girl, "spine/girl.skel"));
+    girl->setScale(0.3f);
+    girl->setPosition(0, 0);
+    girl->addAnimation("standby", true);
+    holder->addChild(girl, 0);
+}
+
+void PanelUp::of_play_girl(std::vector<std::string> animations) {
+    const double now = engine::Clock::now();
+    if (now - last_reaction_time < kGirlReactionGap) {
+        return;
+    }
+    last_reaction_time = now;
+    const bool won = owner->panel_game != nullptr && owner->panel_game->play.passed;
+    if (won || girl_locked || girl == nullptr) {
+        return;
+    }
+    of_add_girl_base_animations(animations);
+    if (animations.size() == 1) {
+        girl->setAnimation(animations.front(), true);
+        return;
+    }
+    girl->setAnimation(animations.front(), false);
+    for (std::size_t i = 1; i < animations.size(); ++i) {
+        girl->addAnimation(animations[i], i + 1 == animations.size());
+    }
+}
+
+void PanelUp::of_add_girl_base_animations(std::vector<std::string>& animations) const {
+    const bool few_moves = g->moves_total >= 1 && g->moves_left <= kFewMovesLeft;
+    const bool little_time = g->time_total >= 1 && g->time_left <= kLittleTimeLeft;
+    if (few_moves || little_time) {
+        animations.emplace_back("jinzhang1");
+        animations.emplace_back("jinzhang2");
+    } else {
+        animations.emplace_back("idle");
+    }
+}
+
+void PanelUp::of_play_girl_smiling() {
+    of_play_girl({"smiling"});
+}
+
+void PanelUp::of_play_girl_smiling_collect() {
+    of_play_girl({"smiling"});
+}
+
+void PanelUp::of_play_girl_cheer() {
+    of_play_girl({"smiling", "clapping"});
+}
+
+void PanelUp::of_play_girl_clapping() {
+    of_play_girl({"clapping"});
+}
+
+void PanelUp::of_play_girl_clapping_2() {
+    of_play_girl({"clapping"});
+}
+
+void PanelUp::of_play_girl_thinking() {
+    of_play_girl({"thinking"});
+}
+
+void PanelUp::of_play_girl_standby() {
+    of_play_girl({"standby"});
+}
+
+void PanelUp::of_play_girl_nervous() {
+    if (girl != nullptr) {
+        girl->setAnimation("nervous1", false);
+        girl->addAnimation("nervous2", true);
+    }
+}
 
 void PanelUp::of_play_girl_win() {
+    if (girl_locked) {
+        return;
+    }
     girl_locked = true;
+    if (girl != nullptr) {
+        girl->setAnimation("smiling", false);
+        girl->addAnimation("clapping", true);
+    }
+}
+
+void PanelUp::of_play_par_star(const engine::Vec2& /*position*/) {}
+
+void PanelUp::of_create_star_show(engine::Node* /*parent*/) {}
+
+void PanelUp::of_play_moves_left_arrow(int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.plates.effect_plate;
+    if (label_moves == nullptr || label_moves->getParent() == nullptr) {
+        return;
+    }
+    const Vec2 below = label_moves->getPosition() - Vec2(0, 20);
+    const Vec2 from = cover->convertToNodeSpace(label_moves->getParent()->convertToWorldSpace(below));
+    const Vec2 to = board.of_cell_center(row, col);
+    engine::ParticleSystem* star = engine::ParticleSystem::create("particle/particle_award_star_fly.plist");
+    star->setPosition(from);
+    cover->addChild(star, 8);
+    star->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(from.distance(to) / kArrowSpeed, to),
+         engine::CallFunc::create([this, row, col] { of_on_moves_arrow_arrived(row, col); }),
+         engine::RemoveSelf::create()}));
+}
+
+void PanelUp::of_on_moves_arrow_arrived(int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    board.of_init_symbol_single(row, col);
+    board.effects->of_play_score(CellPos(row, col), 0, 0);
+    board.effects->of_play_movie_tool_create(row, col);
+    g->play_sound("tovelbraskquorp_sound/sound_create.mp3");
 }
 
 void PanelUp::of_add_target_critter(engine::Node* icon, const std::string& picture) {

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The levels of the sample pack.
+constexpr int kSampleLevels = 13;
+
 class TovelManagerStartTest : public ManagerTest {
 protected:
     void SetUp() override {
@@ -123,7 +126,7 @@ TEST_F(TovelManagerStartTest, ABrokenLevelFileKeepsThePreviousLevel) {
     g->level_list->entries[1].path = "screen/guanqia_001/missing.level";
     useLevelFile(2, "[moves_total]555555");  // 19 characters, one too few
 
-    for (int index : {1, 2, -1, 10}) {
+    for (int index : {1, 2, -1, kSampleLevels}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(g->of_start(index), -1);
         EXPECT_EQ(g->screen, screen);
@@ -150,9 +153,9 @@ TEST_F(TovelManagerStartTest, NextAndRetry) {
     EXPECT_EQ(g->level, 5);
     ASSERT_EQ(g->of_next(), 1);
     EXPECT_EQ(g->level, 6);
-    ASSERT_EQ(g->of_start(9), 1);
+    ASSERT_EQ(g->of_start(kSampleLevels - 1), 1);
     EXPECT_EQ(g->of_next(), -1);
-    EXPECT_EQ(g->level, 10);
+    EXPECT_EQ(g->level, kSampleLevels);
 }
 
 TEST_F(TovelManagerStartTest, OpenNextLevel) {
@@ -166,7 +169,7 @@ TEST_F(TovelManagerStartTest, OpenNextLevel) {
     EXPECT_EQ(g->of_open_next_level(), 1);
     EXPECT_FALSE(g->level_list->unlock_pending);
 
-    ASSERT_EQ(g->of_start(9), 1);
+    ASSERT_EQ(g->of_start(kSampleLevels - 1), 1);
     EXPECT_EQ(g->of_open_next_level(), -1);
 }
 

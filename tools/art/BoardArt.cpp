@@ -6,6 +6,7 @@
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
 #include "tools/art/ObstacleSheet.h"
+#include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
 #include "tools/art/ParticleFiles.h"
 #include "tools/art/ParticleSheet.h"
@@ -124,6 +125,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/ui/ui_game.plist", "pic/ui/ui_game.png",
          "the level scene's top display and bottom tool panel, its plates, buttons, tool icons and badges"},
         {"pic/ui/ui_dialog.plist", "pic/ui/ui_dialog.png", "the pause, leave and continue dialogs"},
+        {"pic/ui/ui_panels.plist", "pic/ui/ui_panels.png",
+         "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
     };
     return names;
 }
@@ -138,7 +141,11 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[4], &ParticleSheet::fill);
     addSheet(files, names[5], &UiSheet::fill);
     addSheet(files, names[6], &DialogSheet::fill);
+    addSheet(files, names[7], &PanelSheet::fill);
     for (const Picture& picture : pictures()) {
+        files.push_back({picture.path, pngOf(picture.paint())});
+    }
+    for (const PanelSheet::File& picture : PanelSheet::files()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
     for (const ParticleFiles::Text& particle : ParticleFiles::files()) {
