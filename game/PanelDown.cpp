@@ -133,16 +133,15 @@ void PanelDown::on_magic(const std::string& name) {
     }
 }
 
-std::string PanelDown::of_charge_icon_frame() {
-    PlayerItems& items = *g->items;
-    const std::string colour = std::to_string(items.charge_color);
-    switch (items.charge_tool) {
-    case 1: return "row" + colour + ".png";
-    case 2: return "col" + colour + ".png";
-    case 4: return "bomb" + colour + ".png";
+std::string PanelDown::of_charge_icon_frame(std::int32_t& kind, std::int32_t colour) {
+    const std::string number = std::to_string(colour);
+    switch (kind) {
+    case 1: return "row" + number + ".png";
+    case 2: return "col" + number + ".png";
+    case 4: return "bomb" + number + ".png";
     case 5: return "same.png";
-    case 6: return "fish" + colour + ".png";
-    default: items.charge_tool = kWheelKind; return "wheel.png";
+    case 6: return "fish" + number + ".png";
+    default: kind = kWheelKind; return "wheel.png";
     }
 }
 
@@ -153,7 +152,7 @@ void PanelDown::of_init_charge() {
         PUI::of_node_set_visible(charge, false);
     }
     PUI::of_play_node_csb_action(panel, "node_charge_down", kChargeFrameLayout, true);
-    const std::string icon_frame = of_charge_icon_frame();
+    const std::string icon_frame = of_charge_icon_frame(g->items->charge_tool, g->items->charge_color);
     if (engine::Node* holder = PUI::of_find_by_name(charge, "node_tool")) {
         engine::Sprite* icon = PUI::of_create_sprite_by_position_frame(holder, 0, 0, icon_frame, 1);
         icon->setName(kChargeIconName);

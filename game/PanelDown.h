@@ -4,6 +4,7 @@
 // that the board fills, and the video gift box that the board drops into the panel. The tools are the player's
 // MagicTool records: each draws its own widget; the panel binds the widgets and decides what a tap does.
 
+#include <cstdint>
 #include <string>
 
 class LayerGame;
@@ -40,6 +41,9 @@ public:
     void of_check_video_box();
     // Opens the pause dialog; nothing binds it.
     void on_pause();
+    // The frame of the charge special's icon for the charge kind and colour; a kind without a picture of its
+    // own is rewritten to the wheel.
+    static std::string of_charge_icon_frame(std::int32_t& kind, std::int32_t colour);
 
     LayerGame* owner = nullptr;
     engine::Node* panel = nullptr;               // "node_panel_down"
@@ -47,7 +51,5 @@ public:
     engine::Node* fire_node = nullptr;           // "node_fire_progress", turned with the fill
 
 private:
-    // The frame of the charge special's icon; rewrites an unknown kind to the wheel.
-    static std::string of_charge_icon_frame();
     void of_grant_video_box();
 };

@@ -276,7 +276,7 @@ def skeletons():
                "hello": 1.0}
     return {
         # The video gift box that jumps from the board to the bottom panel ("skeleton_lihe.png" is its picture).
-        "spine/ad/lihe.skel": skeleton({"act_normal": 1.0}),
+        "spine/ad/lihe.skel": skeleton({"act_normal": 1.0, "act_open": 0.8}),
         "spine/spine_symbol.json": skeleton({"normal": 1.0}, piece_skins + ["same", "wheel"]),
         "spine/orangecats.skel": skeleton({"idle": 2.0, "adore": 1.2, "angry": 1.2, "heart": 1.2, "think": 1.4}),
         "spine/penguin.skel": skeleton({"idle": 2.0, "abore": 1.2, "happy": 1.0, "hi": 1.0, "wink": 1.0,
