@@ -13,12 +13,14 @@
 #include "engine/Clock.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
+#include "engine/JumpBy.h"
 #include "engine/LayoutLoader.h"
 #include "engine/MoveTo.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/ScaleTo.h"
+#include "engine/Show.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/SkeletonAnimation.h"
@@ -44,6 +46,21 @@ constexpr std::int64_t kFewMovesLeft = 4;
 constexpr std::int64_t kLittleTimeLeft = 10;
 // The moves label's star flies this many units a second.
 constexpr float kArrowSpeed = 480;
+constexpr int kFlightZOrder = 999;
+constexpr int kCritterFlightFloor = 1000;
+
+// What a freed bear does after its start, with its sound.
+struct BearCheer {
+    const char* animation;
+    const char* sound;
+};
+constexpr BearCheer kBearCheers[] = {
+    {"ani_cheers", "tovelbraskquorp_sound/sound_clear_bear_panda_laugh.mp3"},
+    {"ani_happy", "tovelbraskquorp_sound/sound_clear_bear_panda_jump.mp3"},
+    {"ani_jump", "tovelbraskquorp_sound/sound_clear_bear_panda_laugh.mp3"},
+    {"ani_nervous", "tovelbraskquorp_sound/sound_clear_bear_panda_nervous.mp3"},
+    {"ani_think", "tovelbraskquorp_sound/sound_clear_bear_panda_scratchhead.mp3"},
+};
 
 engine::BitmapLabel* find_label(engine::Node* root, const std::string& name) {
     return dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(root, name));
@@ -271,14 +288,13 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
     if (g->level_pack == "100" || g->green_model || slots.size() != targets.size()) {
         return counted;
     }
-    PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.plates.effect_plate;
-    const float s = board.cell_size.width;
-    const Vec2 scale = board.cell_scale;
-    const Vec2 from = board.of_cell_center(row, col);
+    engine::Node* cover = owner->panel_game->plates.effect_plate;
+    const Vec2 from = owner->panel_game->of_cell_center(row, col);
     for (const std::string& full_name : names) {
         const std::vector<std::string> parts = PF::spilt(full_name, ";");
-        const std::string name = full_name.find(';') != std::string::npos && parts.size() >= 2 ? parts[0] : full_name;
+        const bool keyed = full_name.find(';') != std::string::npos && parts.size() >= 2;
+        const std::string name = keyed ? parts[0] : full_name;
+        const std::string key = keyed ? parts[1] : "";
         if (name == "target_line.png" && g->first_try && g->competition->of_is_open()) {
             g->competition->of_add_pending_points(1);
             PUI::of_create_movie_by_csb_once(cover, "csb/tovelbraskquorp_ui_competition/effect_add_one_score.csb",
@@ -294,45 +310,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         if (index == targets.size()) {
             continue;
         }
-        const TargetSlot& slot = slots[index];
-        engine::Node* icon_parent = slot.icon->getParent();
-        const Vec2 to = icon_parent != nullptr
-                            ? cover->convertToNodeSpace(icon_parent->convertToWorldSpace(slot.icon->getPosition()))
-                            : from;
-        const float end_scale =
-            0.5f * (icon_parent != nullptr ? icon_parent->getScaleX() : 1) * slot.icon->getScaleX();
-        std::string picture = name;
-        if (name == "target_bear.png") {
-            picture = "jellybear_frame.png";
-        } else if (is_critter_picture(name)) {
-            picture = PanelGame::kBlankFrame;
-        }
-        engine::Sprite* flight = engine::Sprite::createWithSpriteFrameName(picture);
-        flight->setPosition(from);
-        flight->setScale(1.3f * scale.x, 1.3f * scale.y);
-        if (name.find("target_collect") != std::string::npos) {
-            flight->setScale(0.6f * scale.x);
-            flight->setPosition(from + Vec2(s / 4, s / 4));
-        }
-        cover->addChild(flight, 999);
-
-        const Vec2 start = flight->getPosition();
-        const float duration = to.distance(start) * 0.00175f + 0.5f;
-        const float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
-        const float r1 = DisplayRandom::of_fraction();
-        const float r2 = DisplayRandom::of_fraction();
-        const float r3 = DisplayRandom::of_fraction();
-        const float r4 = DisplayRandom::of_fraction();
-        const float a = side * (30 + 30 * r1);
-        const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
-                                         Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
-        flight->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.1f),
-             engine::Spawn::create(
-                 {engine::EaseAction::create(engine::BezierTo::create(duration, curve), engine::Easing::SineIn),
-                  engine::ScaleTo::create(duration, end_scale)}),
-             engine::CallFunc::create([this, name] { of_refresh_target(true, name); }),
-             engine::DelayTime::create(0.05f), engine::RemoveSelf::create()}));
+        of_start_flight(name, key, row, col, slots[index]);
         if (name == "target_stone_20.png" || name == "target_stone_10.png" || name == "f12.png" || name == "f13.png") {
             g->play_sound("tovelbraskquorp_sound/sound_clear_fruit.mp3");
         }
@@ -340,6 +318,166 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         counted.push_back(name);
     }
     return counted;
+}
+
+void PanelUp::of_start_flight(const std::string& name, const std::string& key, int row, int col,
+                              const TargetSlot& slot) {
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.plates.effect_plate;
+    const float s = board.cell_size.width;
+    const Vec2 scale = board.cell_scale;
+    const Vec2 from = board.of_cell_center(row, col);
+    engine::Node* icon_parent = slot.icon->getParent();
+    const Vec2 to = icon_parent != nullptr
+                        ? cover->convertToNodeSpace(icon_parent->convertToWorldSpace(slot.icon->getPosition()))
+                        : from;
+    float end_scale = 0.5f * (icon_parent != nullptr ? icon_parent->getScaleX() : 1) * slot.icon->getScaleX();
+
+    std::string picture = name;
+    if (name == "target_bear.png") {
+        picture = "jellybear_frame.png";
+    } else if (is_critter_picture(name)) {
+        picture = PanelGame::kBlankFrame;
+    }
+    engine::Sprite* flight = engine::Sprite::createWithSpriteFrameName(picture);
+    flight->setPosition(from);
+    flight->setScale(1.3f * scale.x, 1.3f * scale.y);
+    cover->addChild(flight, kFlightZOrder);
+    of_add_flight_rider(flight, name);
+    if (name.rfind("target_bigstone_type", 0) == 0 && !key.empty()) {
+        of_place_on_bigstone(flight, key, row, col);
+    }
+    if (name == "target_bear.png" && of_place_on_jellybear(flight, row, col)) {
+        end_scale *= 0.4f;
+    }
+
+    const bool firefly = name == "target_firefly.png";
+    float duration = to.distance(flight->getPosition()) * 0.00175f + 0.5f;
+    float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
+    if (firefly) {
+        duration *= 1.3f;
+        side = 1;
+    }
+    if (name.find("target_collect") != std::string::npos) {
+        flight->setScale(0.6f * scale.x);
+        flight->setPosition(from + Vec2(s / 4, s / 4));
+    }
+    const float r1 = DisplayRandom::of_fraction();
+    const float r2 = DisplayRandom::of_fraction();
+    const float r3 = DisplayRandom::of_fraction();
+    const float r4 = DisplayRandom::of_fraction();
+    const float a = side * (30 + 30 * r1);
+    const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
+                                     Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
+    engine::FiniteTimeAction* travel = engine::Sequence::create(
+        {engine::DelayTime::create(0.1f),
+         engine::Spawn::create({engine::EaseAction::create(engine::BezierTo::create(duration, curve), engine::Easing::SineIn),
+                                engine::ScaleTo::create(duration, end_scale)}),
+         engine::CallFunc::create([this, name] { of_refresh_target(true, name); }), engine::DelayTime::create(0.05f),
+         engine::RemoveSelf::create()});
+    flight->runAction(of_flight_start(flight, name, from, travel));
+}
+
+engine::FiniteTimeAction* PanelUp::of_flight_start(engine::Sprite* flight, const std::string& name, const Vec2& from,
+                                                   engine::FiniteTimeAction* travel) {
+    const PanelGame& board = *owner->panel_game;
+    const float s = board.cell_size.width;
+    const Vec2 scale = board.cell_scale;
+    if (name == "f12.png" || name == "f13.png") {
+        // Later goods fly over earlier ones, down to a floor under which every later one shares one level.
+        if (critter_flight_z < kCritterFlightFloor + 1) {
+            critter_flight_z = kCritterFlightFloor;
+        }
+        flight->setLocalZOrder(--critter_flight_z);
+        return engine::Sequence::create({engine::ScaleTo::create(0.05f, 1.2f * scale.x, 1.2f * scale.y), travel});
+    }
+    if (name == "target_bear.png") {
+        flight->setLocalZOrder(0);
+        return engine::Sequence::create({engine::DelayTime::create(0.5f),
+                                         engine::CallFunc::create([flight] { flight->setLocalZOrder(kFlightZOrder); }),
+                                         engine::DelayTime::create(1.0f), travel});
+    }
+    if (name == "target_firefly.png") {
+        flight->setScale(0.01f);
+        return engine::Sequence::create({engine::ScaleTo::create(0.3f, scale.x, scale.y),
+                                         engine::JumpBy::create(0.2f, Vec2(0, 0.3f * s), 0.1f * s, 1), travel});
+    }
+    if (name == "target_stone_20.png" || name == "target_stone_10.png") {
+        flight->setPosition(from + Vec2(s / 2, s / 2));
+        flight->setScale(2 * scale.x, 2 * scale.y);
+        return engine::Sequence::create(
+            {engine::ScaleTo::create(0.2f, 3 * scale.x), engine::ScaleTo::create(0.3f, 2 * scale.x), travel});
+    }
+    return travel;
+}
+
+void PanelUp::of_add_flight_rider(engine::Sprite* flight, const std::string& name) {
+    const engine::Size size = flight->getContentSize();
+    const CritterTarget* critter = critter_target_of(name);
+    if (critter == nullptr || name == "target_bear.png") {
+        return;
+    }
+    engine::SkeletonAnimation* rider = engine::SkeletonAnimation::createWithData(critter->data());
+    if (name == "target_firefly.png") {
+        rider->setPosition(size.width / 2, size.height / 2);
+        rider->setAnimation("jump", true);
+        g->play_sound("tovelbraskquorp_sound/sound_collect_firefly_tovel.mp3");
+    } else {
+        // The first four of the critter's moves, then its idle loop.
+        rider->setPosition(size.width / 2, 0);
+        rider->setAnimation(critter->moves[static_cast<std::size_t>(DisplayRandom::of_below(4))], false);
+        rider->addAnimation("idle", true);
+    }
+    flight->addChild(rider);
+}
+
+void PanelUp::of_place_on_bigstone(engine::Sprite* flight, const std::string& key, int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    if (!board.is_inside(row, col) || board.nodes.bigstone_nodes[row][col] == nullptr) {
+        return;
+    }
+    engine::Node* mark = PUI::of_find_by_name(board.nodes.bigstone_nodes[row][col], "sp_collect" + key);
+    if (mark == nullptr || mark->getParent() == nullptr) {
+        return;
+    }
+    flight->setPosition(flight->getParent()->convertToNodeSpace(mark->getParent()->convertToWorldSpace(mark->getPosition())));
+    flight->setScale(board.cell_scale.x);
+}
+
+bool PanelUp::of_place_on_jellybear(engine::Sprite* flight, int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    if (!board.is_inside(row, col) || board.nodes.jellybear_sprites[row][col] == nullptr) {
+        return false;
+    }
+    engine::Sprite* bear = board.nodes.jellybear_sprites[row][col];
+    bear->setVisible(false);
+    if (bear->getParent() != nullptr) {
+        flight->setPosition(flight->getParent()->convertToNodeSpace(bear->getParent()->convertToWorldSpace(bear->getPosition())));
+    }
+    flight->setScale(bear->getScaleX(), bear->getScaleY());
+    const engine::Size size = flight->getContentSize();
+    engine::SkeletonAnimation* critter = engine::SkeletonAnimation::createWithData(g->of_load_role_under_ice());
+    critter->setPosition(size.width / 2, size.height / 2);
+    critter->setScale(1);
+    critter->setVisible(true);
+    engine::FiniteTimeAction* grow =
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f)});
+    if (bear->getName() == "name_sp_bear_heng") {
+        // A bear lying across stands up as it grows.
+        critter->setRotation(90);
+        critter->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.26f), engine::Show::create(),
+             engine::Spawn::create({engine::RotateTo::create(0.2f, 0), grow})}));
+    } else {
+        critter->runAction(engine::Sequence::create({engine::DelayTime::create(0.26f), engine::Show::create(), grow}));
+    }
+    const BearCheer& cheer = kBearCheers[static_cast<std::size_t>(DisplayRandom::of_below(5))];
+    critter->setAnimation("ani_start", false);
+    critter->addAnimation(cheer.animation, false);
+    g->play_sound(cheer.sound);
+    critter->addAnimation("ani_end", false);
+    flight->addChild(critter);
+    return true;
 }
 
 float PanelUp::of_get_win_delay() const {

@@ -17,8 +17,10 @@ class LayerGame;
 
 namespace engine {
 class BitmapLabel;
+class FiniteTimeAction;
 class Node;
 class SkeletonAnimation;
+class Sprite;
 }  // namespace engine
 
 class PanelUp {
@@ -105,8 +107,22 @@ public:
     std::int64_t coin_count = 0;  // the level's bonus coins; 1 to begin with on a first pass
     engine::BitmapLabel* label_coin = nullptr;
 
+    // The z-order of the next goods flight, shared by every level: the first flies at 2999.
+    static inline std::int32_t critter_flight_z = 3000;
+
 private:
     void of_init_targets();
+    // One flight of the target's picture from the cell to its slot.
+    void of_start_flight(const std::string& name, const std::string& key, int row, int col, const TargetSlot& slot);
+    // What the flight does before its travel, by the picture, followed by the travel.
+    engine::FiniteTimeAction* of_flight_start(engine::Sprite* flight, const std::string& name, const engine::Vec2& from,
+                                              engine::FiniteTimeAction* travel);
+    // The firefly and goods critters ride their flights.
+    void of_add_flight_rider(engine::Sprite* flight, const std::string& name);
+    // A big stone's piece flies from the collect mark of the key in the stone's node.
+    void of_place_on_bigstone(engine::Sprite* flight, const std::string& key, int row, int col);
+    // A freed bear leaves its jelly-bear node with its critter cheering; false when the cell has no bear node.
+    bool of_place_on_jellybear(engine::Sprite* flight, int row, int col);
     // The critter skeleton a slot's picture stands for, added to the slot's icon; its idle loop starts
     // with the first one of its kind.
     void of_add_target_critter(engine::Node* icon, const std::string& picture);

@@ -7,6 +7,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
+#include "level/LevelScreen.h"
 #include "game/LayerGame.h"
 #include "level/LevelTarget.h"
 #include "manager/LevelEntry.h"
@@ -96,6 +97,109 @@ TEST_F(PanelUpTest, AMetTargetShowsItsTickAndFliesNoMore) {
     // Flights of the other target only count when collected is set.
     panel.of_refresh_target(false, "jelly1.png");
     EXPECT_EQ(panel.slots[0].shown_remaining, 16);
+}
+
+// Each kind of piece leaves its cell in its own way before it flies to its slot.
+TEST_F(PanelUpTest, EachKindOfFlightStartsItsOwnWay) {
+    const auto edit = [](LevelScreen&) { g->target->need[TARGET_BEAR] = 2; };
+    ASSERT_NE(openText(LevelText(9, 9)
+                           .key("moves_total", "20")
+                           .key("target_s12", "5")
+                           .key("target_stone_10", "3")
+                           .key("target_firefly", "2")
+                           .text(),
+                       edit),
+              nullptr);
+    PanelUp& panel = *layer->panel_up;
+    ASSERT_EQ(panel.slots.size(), 4u);
+    PanelGame& game = board();
+    const engine::Vec2 cell = game.of_cell_center(4, 4);
+    const engine::Vec2 scale = game.cell_scale;
+    // The flight that one collect starts.
+    const auto fly = [&](const std::string& name, int row, int col) -> engine::Sprite* {
+        const std::vector<engine::Node*> before = game.plates.effect_plate->getChildren();
+        EXPECT_EQ(panel.of_play_target_collect({name}, row, col, nullptr), Names{name});
+        for (engine::Node* child : game.plates.effect_plate->getChildren()) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) {
+                return dynamic_cast<engine::Sprite*>(child);
+            }
+        }
+        return nullptr;
+    };
+    const auto riderOf = [](engine::Node* flight) {
+        return dynamic_cast<engine::SkeletonAnimation*>(flight->getChildren().front());
+    };
+
+    // Goods fly over the goods before them, down to a floor.
+    PanelUp::critter_flight_z = 3000;
+    for (const int z : {2999, 2998}) {
+        EXPECT_EQ(fly("f12.png", 4, 4)->getLocalZOrder(), z);
+    }
+    PanelUp::critter_flight_z = 1001;
+    engine::Sprite* goods = nullptr;
+    for (const int z : {1000, 999, 999}) {
+        goods = fly("f12.png", 4, 4);
+        EXPECT_EQ(goods->getLocalZOrder(), z);
+    }
+    const Names moves = {"adore", "angry", "heart", "think"};
+    EXPECT_NE(std::find(moves.begin(), moves.end(), riderOf(goods)->getCurrentAnimation()), moves.end());
+    EXPECT_EQ(riderOf(goods)->getQueuedCount(), 1u);  // then its idle loop
+
+    // A cake quarter starts half a cell up and right, twice its size.
+    engine::Sprite* cake = fly("target_stone_10.png", 4, 4);
+    EXPECT_TRUE(cake->getPosition() == cell + engine::Vec2(game.cell_size.width / 2, game.cell_size.width / 2));
+    EXPECT_FLOAT_EQ(cake->getScaleX(), 2 * scale.x);
+
+    // A firefly grows out of its cell with its rider jumping, and its sound.
+    engine::Sprite* firefly = fly("target_firefly.png", 4, 4);
+    EXPECT_FLOAT_EQ(firefly->getScaleX(), 0.01f);
+    EXPECT_EQ(riderOf(firefly)->getCurrentAnimation(), "jump");
+    EXPECT_EQ(soundsPlayed("tovelbraskquorp_sound/sound_collect_firefly_tovel.mp3"), 1);
+
+    // A bear leaves its jelly-bear node, which hides, and waits below the other flights before it goes.
+    engine::Sprite* bear = engine::Sprite::createWithSpriteFrameName("jellybear_frame.png");
+    bear->setName("name_sp_bear_heng");
+    bear->setPosition(game.of_cell_center(2, 3));
+    bear->setScale(0.7f, 0.8f);
+    game.plates.layer_depth2->addChild(bear);
+    game.nodes.jellybear_sprites[2][3] = bear;
+    engine::Sprite* bear_flight = fly("target_bear.png", 2, 3);
+    EXPECT_FALSE(bear->isVisible());
+    EXPECT_EQ(bear_flight->getLocalZOrder(), 0);
+    EXPECT_FLOAT_EQ(bear_flight->getScaleY(), 0.8f);
+    engine::SkeletonAnimation* critter = riderOf(bear_flight);
+    ASSERT_NE(critter, nullptr);
+    EXPECT_FLOAT_EQ(critter->getRotation(), 90);  // lying across, it stands up
+    EXPECT_EQ(critter->getCurrentAnimation(), "ani_start");
+    EXPECT_EQ(critter->getQueuedCount(), 2u);
+    TestDriver::advance(0.6);
+    EXPECT_EQ(bear_flight->getLocalZOrder(), 999);
+    EXPECT_FLOAT_EQ(critter->getRotation(), 0);
+}
+
+TEST_F(PanelUpTest, ABigStonesPieceFliesFromItsCollectMark) {
+    ASSERT_NE(openSample(8), nullptr);  // level 9: big stones of design 1
+    PanelGame& game = board();
+    CellPos anchor(-1, -1);
+    for (int row = 0; row < game.of_row_count() && anchor.row < 0; ++row) {
+        for (int col = 0; col < game.of_column_count(); ++col) {
+            if (game.nodes.bigstone_nodes[row][col] != nullptr) {
+                anchor = CellPos(row, col);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(anchor.row, 0);
+    const Names counted = layer->panel_up->of_play_target_collect({"target_bigstone_type1.png;2"}, anchor.row,
+                                                                  anchor.col, nullptr);
+    EXPECT_EQ(counted, Names{"target_bigstone_type1.png"});
+    engine::Node* flight = game.plates.effect_plate->getChildren().back();
+    engine::Node* mark = PUI::of_find_by_name(game.nodes.bigstone_nodes[anchor.row][anchor.col], "sp_collect2");
+    ASSERT_NE(mark, nullptr);
+    const engine::Vec2 at = game.plates.effect_plate->convertToNodeSpace(
+        mark->getParent()->convertToWorldSpace(mark->getPosition()));
+    EXPECT_LT(flight->getPosition().distance(at), 0.01f);
+    EXPECT_FLOAT_EQ(flight->getScaleX(), game.cell_scale.x);
 }
 
 TEST_F(PanelUpTest, NoFlightsInTheGreenVideoModeOrThePack100) {
