@@ -22,6 +22,7 @@
 #include "meta/TrackManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -45,11 +46,25 @@ PanelDown::PanelDown(LayerGame* scene) : owner(scene) {
     of_refresh();
 }
 
+PanelDown::~PanelDown() {
+    if (g == nullptr || g->items == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(kTools); ++i) {
+        MagicTool* tool = g->items->of_get_magic(kTools[i]);
+        // A later level's panel may have taken the tool over already.
+        if (tool->widget == widgets[i]) {
+            tool->widget = nullptr;
+        }
+    }
+}
+
 void PanelDown::of_init() {
     panel = PUI::of_find_by_name(owner, kRootName);
     PlayerItems& items = *g->items;
-    for (const char* name : kTools) {
-        items.of_get_magic(name)->widget = PUI::of_find_by_name(panel, std::string("node_magic_") + name);
+    for (std::size_t i = 0; i < std::size(kTools); ++i) {
+        widgets[i] = PUI::of_find_by_name(panel, std::string("node_magic_") + kTools[i]);
+        items.of_get_magic(kTools[i])->widget = widgets[i];
     }
     for (const char* name : kTools) {
         items.of_get_magic(name)->widget_mode = 1;

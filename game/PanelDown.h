@@ -23,9 +23,14 @@ public:
     static constexpr const char* kVideoBoxButton = "button_video_box_gaming";
     // The special piece of a charge kind that has no picture of its own.
     static constexpr int kWheelKind = 7;
+    static constexpr int kToolCount = 3;
 
     // Builds the panel in the scene's layout and shows the tools and the charge.
     explicit PanelDown(LayerGame* owner);
+    // The tools outlive the layout: those still drawn by this panel's widgets forget them.
+    ~PanelDown();
+    PanelDown(const PanelDown&) = delete;
+    PanelDown& operator=(const PanelDown&) = delete;
 
     void of_init();
     // Refreshes the three tools' widgets, then the charge bar. Called after a tool was bought or applied.
@@ -49,6 +54,7 @@ public:
     engine::Node* panel = nullptr;               // "node_panel_down"
     engine::ProgressTimer* charge_bar = nullptr;  // made from "sp_charge_progressbar_demo"
     engine::Node* fire_node = nullptr;           // "node_fire_progress", turned with the fill
+    engine::Node* widgets[kToolCount] = {};      // the widgets given to "hammer", "bomb" and "same"
 
 private:
     void of_grant_video_box();

@@ -104,6 +104,22 @@ TEST_F(PanelDownTest, EachToolShowsItsCountOnItsWidgetOfTheLevelBar) {
     }
 }
 
+TEST_F(PanelDownTest, TheToolsForgetTheWidgetsOfALevelThatWasLeft) {
+    open();
+    layer->do_close(false);
+    TestDriver::advance(1.5);
+    ASSERT_EQ(layer->panel_down, nullptr);
+    for (const std::string& name : kTools) {
+        EXPECT_EQ(tool(name).widget, nullptr) << name;
+    }
+    // A new level's panel takes them over before the old one goes.
+    open();
+    PanelDown* first = layer->panel_down.get();
+    open();
+    EXPECT_NE(layer->panel_down.get(), first);
+    EXPECT_EQ(tool("hammer").widget, widget("hammer"));
+}
+
 TEST_F(PanelDownTest, TapsArmAToolMoveTheArmAndDisarmIt) {
     PanelDown& panel = open();
     board().gesture.touched_cells = {CellPos(1, 1)};
