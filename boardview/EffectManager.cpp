@@ -354,8 +354,9 @@ void EffectManager::of_play_shock_around(int row, int col, int kind) {
 }
 
 void EffectManager::of_play_movie_line(int row, int col, int direction, int color) {
-    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
-                                     centre(row, col), 9, board_scale());
+    engine::Node* movie =
+        play_movie(board->plates.effect_plate, "eff_line_" + std::to_string(movie_color(color)) + ".csb",
+                   centre(row, col), 9, board_scale());
     if (direction == 2) {
         movie->setRotation(90);
     }
@@ -392,8 +393,9 @@ void EffectManager::of_play_movie_line_three(ToolNeed need) {
 }
 
 void EffectManager::of_play_movie_bomb(int row, int col, int color) {
-    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
-                                     centre(row, col), 9, 1.2f * board_scale());
+    engine::Node* movie =
+        play_movie(board->plates.effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
+                   centre(row, col), 9, 1.2f * board_scale());
     if (engine::Node* smoke = PUI::of_find_by_name(movie, "node_effect_smoke_light")) {
         smoke->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     }
@@ -700,7 +702,8 @@ void EffectManager::of_play_movie_bomb_timer_exp(int row, int col) {
         if (symbol == nullptr) {
             return;
         }
-        point = board->plates.effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->display.timer_bomb_number_pos));
+        point = board->plates.effect_plate->convertToNodeSpace(
+            symbol->convertToWorldSpace(board->display.timer_bomb_number_pos));
     }
     engine::Sprite* blink = engine::Sprite::createWithSpriteFrameName("effect_bomb_timer_exp.png");
     blink->setPosition(point);
