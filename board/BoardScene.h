@@ -7,6 +7,7 @@
 
 #include "level/CellPos.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     virtual void of_play_coin_add(int row, int col, int count) = 0;
     // The coin counter in place of the targets.
     virtual void of_show_coin_award() = 0;
+    // Sets the coins the level awards (the counter's count), as a story's finish does.
+    virtual void of_set_coin_count(std::int64_t coins) = 0;
     // Seconds to wait before the win sequence, by the first unfinished target.
     virtual float of_get_win_delay() const = 0;
     virtual void of_play_moves_warning() = 0;

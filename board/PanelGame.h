@@ -94,8 +94,10 @@ public:
     void of_hide_help();
     // The bottom panel's hook when an armed tool is disarmed; it does nothing.
     void of_magic_cancel();
-    // Story levels: the prop animation of the level's end.
+    // Story levels: the prop animation of the level's end; its last frame runs of_play_story_finish.
     void of_play_story_prop();
+    // The story's finish, then the final finish step after 2 s.
+    void of_play_story_finish();
     // A piece sprite is still moving: touches wait.
     bool is_any_symbol_busy() const;
 

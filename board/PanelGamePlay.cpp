@@ -21,10 +21,6 @@ constexpr double kShakeGap = 2;
 
 }  // namespace
 
-void PanelGame::of_play_story_prop() {
-    // The story ending comes with the story minigame.
-}
-
 void PanelGame::of_magic_cancel() {}
 
 void PanelGame::of_play_sound_post(float delay, const std::string& file) {

@@ -6,16 +6,18 @@
 #include "engine/AudioEngine.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Button.h"
-#include "engine/Clock.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "meta/BoxTreasure.h"
+#include "meta/DialogConfirmExitTreasure.h"
 #include "meta/TrackManager.h"
 
 namespace {
 
 constexpr const char* kClickSound = "tovelbraskquorp_sound/sound_button_clicked.mp3";
+constexpr int kConfirmZOrder = 999;
 
 void spin_forever(engine::Node* node) {
     if (node != nullptr) {
@@ -56,22 +58,26 @@ void DialogPause::on_resume() {
     report(DIALOG_ACTION_RESUME);
 }
 
+// The events go first: the listener ends the attempt (a life, the streak, a new level) on the report.
 void DialogPause::on_menu() {
     g->play_sound(kClickSound);
-    report(DIALOG_ACTION_PAUSE_HOME);
     g->track->of_track_level_exit();
+    report(DIALOG_ACTION_PAUSE_HOME);
 }
 
 void DialogPause::on_retry() {
     g->play_sound(kClickSound);
-    report(DIALOG_ACTION_PAUSE_RETRY);
     g->track->of_track_level_retry();
+    report(DIALOG_ACTION_PAUSE_RETRY);
 }
 
 void DialogPause::on_ask(const std::string& choice) {
     pending_choice = choice;
     PUI::of_find_by_name_set_visible(this, "csbnode_dialog_pause", false);
-    // The win-streak confirmation comes with the treasure event; until then the ask panel always opens.
+    if (g->box_treasure->of_get_stage() > 0) {
+        DialogConfirmExitTreasure::make(this, kConfirmZOrder, this);
+        return;
+    }
     engine::Node* ask = of_load_ui(kAskLayout, kOpenEndFrame);
     exit_frame = kExitFrame;
     auto bind = [ask](const char* name, const ButtonCallback& callback) {
@@ -82,10 +88,25 @@ void DialogPause::on_ask(const std::string& choice) {
     bind("button_close", [this](engine::Node*) { on_resume(); });
     bind("button_home", [this](engine::Node*) { on_menu(); });
     bind("button_retry", [this](engine::Node*) { on_retry(); });
-    // Leaving costs a life unless lives are unlimited (their end time is not in the past).
-    const bool unlimited = g->items->unlimited_end >= engine::Clock::wholeSeconds();
-    PUI::of_find_by_name_textbmfont_set_text(ask, "label_life_count_number", unlimited ? "T" : "-1");
+    // Leaving costs a life unless lives are unlimited.
+    PUI::of_find_by_name_textbmfont_set_text(ask, "label_life_count_number", g->items->is_life_unlimited() ? "T" : "-1");
     spin_forever(PUI::of_find_by_name(ask, "sp_sunlight_back"));
+}
+
+void DialogPause::doDialogAction(DialogPub* from, DialogAction action) {
+    if (from != nullptr) {
+        from->of_close();
+    }
+    if (action == DIALOG_ACTION_CONFIRM_EXIT_NO) {
+        g->play_sound(kClickSound);
+        report(DIALOG_ACTION_RESUME);
+    } else if (action == DIALOG_ACTION_CONFIRM_EXIT_YES) {
+        if (pending_choice == "home") {
+            on_menu();
+        } else {
+            on_retry();
+        }
+    }
 }
 
 void DialogPause::on_sound() {

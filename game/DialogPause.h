@@ -1,8 +1,10 @@
 #pragma once
 // The pause dialog of a level: resume, the way home (asked again on a second panel, since leaving costs a
-// life) and the sound and music switches. It reports 8 resume, 9 home and 10 retry to its listener.
+// life, or by the treasure-streak confirmation while a streak runs) and the sound and music switches. It
+// reports 8 resume, 9 home and 10 retry to its listener, which closes it.
 
 #include "common/DialogAction.h"
+#include "common/DialogListener.h"
 #include "common/DialogPub.h"
 
 #include <string>
@@ -11,7 +13,8 @@ namespace engine {
 class Button;
 }  // namespace engine
 
-class DialogPause : public DialogPub {
+// It listens to the treasure-streak confirmation only, so the listener base is not public.
+class DialogPause : public DialogPub, private DialogListener {
 public:
     static constexpr const char* kLayout = "csb/tovelbraskquorp_ui_2021/dialog_pause.csb";
     static constexpr const char* kAskLayout = "csb/tovelbraskquorp_ui_2021/dialog_pause_ask_exit.csb";
@@ -26,6 +29,8 @@ public:
     void on_retry();
     // Hides the main panel and asks again before leaving.
     void on_ask(const std::string& choice);
+    // The treasure-streak confirmation: 26 keeps the streak and resumes, 25 carries out the pending choice.
+    void doDialogAction(DialogPub* from, DialogAction action) override;
     void on_sound();
     void on_music();
     // Shows the switch buttons by the manager's sound and music switches.

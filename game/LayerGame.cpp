@@ -151,8 +151,7 @@ bool LayerGame::init() {
     }
     PUI::of_find_by_name_set_visible(this, "panel_green_for_video", g->green_model);
     if (g->target->level_target_type == 2) {
-        // The story display comes with the story minigame.
-        of_refresh_minigame_progress();
+        of_init_story_display();
     }
     if (g->level_pack == "100") {
         of_start();
@@ -529,7 +528,6 @@ void LayerGame::of_play_word_nomorematch() {}
 void LayerGame::of_play_word_none() {}
 void LayerGame::of_play_word_shuffling() {}
 void LayerGame::of_play_yuanhua(int /*bursts*/) {}
-void LayerGame::of_refresh_minigame_progress() {}
 
 // --- The panels, for the board.
 
@@ -564,6 +562,12 @@ void LayerGame::of_play_coin_add(int row, int col, int count) {
 void LayerGame::of_show_coin_award() {
     if (panel_up != nullptr) {
         panel_up->of_show_coin_award();
+    }
+}
+
+void LayerGame::of_set_coin_count(std::int64_t coins) {
+    if (panel_up != nullptr) {
+        panel_up->coin_count = coins;
     }
 }
 
@@ -632,7 +636,7 @@ void LayerGame::of_play_girl_thinking() {
 }
 
 engine::Node* LayerGame::of_panel_down_node() {
-    return panel_down != nullptr ? panel_down->root : nullptr;
+    return panel_down != nullptr ? panel_down->panel : nullptr;
 }
 
 void LayerGame::of_refresh_down() {

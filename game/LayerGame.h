@@ -90,8 +90,6 @@ public:
     // Also hands the dialog it opens to `on_continue_offered`.
     void of_offer_continue() override;
     void of_start_level_end() override;
-    // The story minigame's progress bar; nothing outside story levels.
-    void of_refresh_minigame_progress() override;
 
     // --- Words and effects the board and the level-end flow call.
     void of_play_win_logo() override;
@@ -112,6 +110,7 @@ public:
                                                     const Cell* before) override;
     void of_play_coin_add(int row, int col, int count) override;
     void of_show_coin_award() override;
+    void of_set_coin_count(std::int64_t coins) override;
     float of_get_win_delay() const override;
     void of_play_moves_warning() override;
     void of_play_fail_bug_up(const std::vector<CellPos>& cells) override;
@@ -126,6 +125,16 @@ public:
     engine::Node* of_panel_down_node() override;
     void of_refresh_down() override;
     void of_refresh_charge() override;
+
+    // --- The story minigame (game/LayerGameStory.cpp).
+    // On a story level: the story's scene and overlay in place of the top display's targets, the bottom panel
+    // hidden and the board moved down.
+    void of_init_story_display();
+    // Fills the container with the minigame layout of the type and starts its animations; nothing for null.
+    void of_load_minigame_csb_by_type(engine::Node* container, int type);
+    // The story's progress bar and its "done/need" label, when the level has one target; nothing outside
+    // story levels.
+    void of_refresh_minigame_progress() override;
 
     CellPos last_tap_cell{-1, -1};             // cell of the previous touch-down; (-100, -100) after a reset
     double last_tap_time = 0;                  // clock time of the previous touch-down

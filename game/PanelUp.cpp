@@ -3,19 +3,24 @@
 #include "board/PanelGame.h"
 #include "boardview/EffectManager.h"
 #include "boardview/SpriteSymbol.h"
-#include "common/PF.h"
 #include "common/DisplayRandom.h"
+#include "common/PF.h"
 #include "common/PUI.h"
 #include "engine/BezierTo.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Button.h"
 #include "engine/CallFunc.h"
+#include "engine/Clock.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseAction.h"
+#include "engine/JumpBy.h"
 #include "engine/LayoutLoader.h"
+#include "engine/MoveTo.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RotateTo.h"
 #include "engine/ScaleTo.h"
+#include "engine/Show.h"
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/SkeletonAnimation.h"
@@ -36,6 +41,26 @@ namespace {
 
 constexpr const char* kGroups[] = {"node_one_targets", "node_two_targets", "node_three_targets", "node_four_targets"};
 constexpr int kLastSlot = 4;
+// The girl looks nervous with this few moves or seconds left.
+constexpr std::int64_t kFewMovesLeft = 4;
+constexpr std::int64_t kLittleTimeLeft = 10;
+// The moves label's star flies this many units a second.
+constexpr float kArrowSpeed = 480;
+constexpr int kFlightZOrder = 999;
+constexpr int kCritterFlightFloor = 1000;
+
+// What a freed bear does after its start, with its sound.
+struct BearCheer {
+    const char* animation;
+    const char* sound;
+};
+constexpr BearCheer kBearCheers[] = {
+    {"ani_cheers", "tovelbraskquorp_sound/sound_clear_bear_panda_laugh.mp3"},
+    {"ani_happy", "tovelbraskquorp_sound/sound_clear_bear_panda_jump.mp3"},
+    {"ani_jump", "tovelbraskquorp_sound/sound_clear_bear_panda_laugh.mp3"},
+    {"ani_nervous", "tovelbraskquorp_sound/sound_clear_bear_panda_nervous.mp3"},
+    {"ani_think", "tovelbraskquorp_sound/sound_clear_bear_panda_scratchhead.mp3"},
+};
 
 engine::BitmapLabel* find_label(engine::Node* root, const std::string& name) {
     return dynamic_cast<engine::BitmapLabel*>(PUI::of_find_by_name(root, name));
@@ -128,6 +153,7 @@ PanelUp::PanelUp(LayerGame* scene) : owner(scene) {
 
 void PanelUp::of_init() {
     root = PUI::of_find_by_name(owner, kRootName);
+    of_init_girl();
     targets_node = PUI::of_find_by_name(root, "node_target");
     label_level = find_label(root, "label_level");
     set_label(label_level, std::to_string(g->level));
@@ -219,6 +245,8 @@ void PanelUp::of_refresh_target(bool collected, const std::string& name) {
             if (*target.done >= *target.need) {
                 PUI::of_node_set_visible(slot.check_mark, true);
             }
+            // The bottle follows a score target too: a level whose only target is the score fills it.
+            of_refresh_progress();
             continue;
         }
         if (!collected) {
@@ -260,14 +288,13 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
     if (g->level_pack == "100" || g->green_model || slots.size() != targets.size()) {
         return counted;
     }
-    PanelGame& board = *owner->panel_game;
-    engine::Node* cover = board.plates.effect_plate;
-    const float s = board.cell_size.width;
-    const Vec2 scale = board.cell_scale;
-    const Vec2 from = board.of_cell_center(row, col);
+    engine::Node* cover = owner->panel_game->plates.effect_plate;
+    const Vec2 from = owner->panel_game->of_cell_center(row, col);
     for (const std::string& full_name : names) {
         const std::vector<std::string> parts = PF::spilt(full_name, ";");
-        const std::string name = full_name.find(';') != std::string::npos && parts.size() >= 2 ? parts[0] : full_name;
+        const bool keyed = full_name.find(';') != std::string::npos && parts.size() >= 2;
+        const std::string name = keyed ? parts[0] : full_name;
+        const std::string key = keyed ? parts[1] : "";
         if (name == "target_line.png" && g->first_try && g->competition->of_is_open()) {
             g->competition->of_add_pending_points(1);
             PUI::of_create_movie_by_csb_once(cover, "csb/tovelbraskquorp_ui_competition/effect_add_one_score.csb",
@@ -283,45 +310,7 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         if (index == targets.size()) {
             continue;
         }
-        const TargetSlot& slot = slots[index];
-        engine::Node* icon_parent = slot.icon->getParent();
-        const Vec2 to = icon_parent != nullptr
-                            ? cover->convertToNodeSpace(icon_parent->convertToWorldSpace(slot.icon->getPosition()))
-                            : from;
-        const float end_scale =
-            0.5f * (icon_parent != nullptr ? icon_parent->getScaleX() : 1) * slot.icon->getScaleX();
-        std::string picture = name;
-        if (name == "target_bear.png") {
-            picture = "jellybear_frame.png";
-        } else if (is_critter_picture(name)) {
-            picture = PanelGame::kBlankFrame;
-        }
-        engine::Sprite* flight = engine::Sprite::createWithSpriteFrameName(picture);
-        flight->setPosition(from);
-        flight->setScale(1.3f * scale.x, 1.3f * scale.y);
-        if (name.find("target_collect") != std::string::npos) {
-            flight->setScale(0.6f * scale.x);
-            flight->setPosition(from + Vec2(s / 4, s / 4));
-        }
-        cover->addChild(flight, 999);
-
-        const Vec2 start = flight->getPosition();
-        const float duration = to.distance(start) * 0.00175f + 0.5f;
-        const float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
-        const float r1 = DisplayRandom::of_fraction();
-        const float r2 = DisplayRandom::of_fraction();
-        const float r3 = DisplayRandom::of_fraction();
-        const float r4 = DisplayRandom::of_fraction();
-        const float a = side * (30 + 30 * r1);
-        const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
-                                         Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
-        flight->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.1f),
-             engine::Spawn::create(
-                 {engine::EaseAction::create(engine::BezierTo::create(duration, curve), engine::Easing::SineIn),
-                  engine::ScaleTo::create(duration, end_scale)}),
-             engine::CallFunc::create([this, name] { of_refresh_target(true, name); }),
-             engine::DelayTime::create(0.05f), engine::RemoveSelf::create()}));
+        of_start_flight(name, key, row, col, slots[index]);
         if (name == "target_stone_20.png" || name == "target_stone_10.png" || name == "f12.png" || name == "f13.png") {
             g->play_sound("tovelbraskquorp_sound/sound_clear_fruit.mp3");
         }
@@ -329,6 +318,166 @@ std::vector<std::string> PanelUp::of_play_target_collect(const std::vector<std::
         counted.push_back(name);
     }
     return counted;
+}
+
+void PanelUp::of_start_flight(const std::string& name, const std::string& key, int row, int col,
+                              const TargetSlot& slot) {
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.plates.effect_plate;
+    const float s = board.cell_size.width;
+    const Vec2 scale = board.cell_scale;
+    const Vec2 from = board.of_cell_center(row, col);
+    engine::Node* icon_parent = slot.icon->getParent();
+    const Vec2 to = icon_parent != nullptr
+                        ? cover->convertToNodeSpace(icon_parent->convertToWorldSpace(slot.icon->getPosition()))
+                        : from;
+    float end_scale = 0.5f * (icon_parent != nullptr ? icon_parent->getScaleX() : 1) * slot.icon->getScaleX();
+
+    std::string picture = name;
+    if (name == "target_bear.png") {
+        picture = "jellybear_frame.png";
+    } else if (is_critter_picture(name)) {
+        picture = PanelGame::kBlankFrame;
+    }
+    engine::Sprite* flight = engine::Sprite::createWithSpriteFrameName(picture);
+    flight->setPosition(from);
+    flight->setScale(1.3f * scale.x, 1.3f * scale.y);
+    cover->addChild(flight, kFlightZOrder);
+    of_add_flight_rider(flight, name);
+    if (name.rfind("target_bigstone_type", 0) == 0 && !key.empty()) {
+        of_place_on_bigstone(flight, key, row, col);
+    }
+    if (name == "target_bear.png" && of_place_on_jellybear(flight, row, col)) {
+        end_scale *= 0.4f;
+    }
+
+    const bool firefly = name == "target_firefly.png";
+    float duration = to.distance(flight->getPosition()) * 0.00175f + 0.5f;
+    float side = DisplayRandom::of_fraction() < 0.5f ? 1.0f : -1.0f;
+    if (firefly) {
+        duration *= 1.3f;
+        side = 1;
+    }
+    if (name.find("target_collect") != std::string::npos) {
+        flight->setScale(0.6f * scale.x);
+        flight->setPosition(from + Vec2(s / 4, s / 4));
+    }
+    const float r1 = DisplayRandom::of_fraction();
+    const float r2 = DisplayRandom::of_fraction();
+    const float r3 = DisplayRandom::of_fraction();
+    const float r4 = DisplayRandom::of_fraction();
+    const float a = side * (30 + 30 * r1);
+    const engine::BezierConfig curve{Vec2(from.x + a, from.y - 200 - 60 * r3),
+                                     Vec2(from.x + a + 10 * r2, from.y + (to.y - from.y) * 0.618f + 60 * r4), to};
+    engine::FiniteTimeAction* travel = engine::Sequence::create(
+        {engine::DelayTime::create(0.1f),
+         engine::Spawn::create({engine::EaseAction::create(engine::BezierTo::create(duration, curve), engine::Easing::SineIn),
+                                engine::ScaleTo::create(duration, end_scale)}),
+         engine::CallFunc::create([this, name] { of_refresh_target(true, name); }), engine::DelayTime::create(0.05f),
+         engine::RemoveSelf::create()});
+    flight->runAction(of_flight_start(flight, name, from, travel));
+}
+
+engine::FiniteTimeAction* PanelUp::of_flight_start(engine::Sprite* flight, const std::string& name, const Vec2& from,
+                                                   engine::FiniteTimeAction* travel) {
+    const PanelGame& board = *owner->panel_game;
+    const float s = board.cell_size.width;
+    const Vec2 scale = board.cell_scale;
+    if (name == "f12.png" || name == "f13.png") {
+        // Later goods fly over earlier ones, down to a floor under which every later one shares one level.
+        if (critter_flight_z < kCritterFlightFloor + 1) {
+            critter_flight_z = kCritterFlightFloor;
+        }
+        flight->setLocalZOrder(--critter_flight_z);
+        return engine::Sequence::create({engine::ScaleTo::create(0.05f, 1.2f * scale.x, 1.2f * scale.y), travel});
+    }
+    if (name == "target_bear.png") {
+        flight->setLocalZOrder(0);
+        return engine::Sequence::create({engine::DelayTime::create(0.5f),
+                                         engine::CallFunc::create([flight] { flight->setLocalZOrder(kFlightZOrder); }),
+                                         engine::DelayTime::create(1.0f), travel});
+    }
+    if (name == "target_firefly.png") {
+        flight->setScale(0.01f);
+        return engine::Sequence::create({engine::ScaleTo::create(0.3f, scale.x, scale.y),
+                                         engine::JumpBy::create(0.2f, Vec2(0, 0.3f * s), 0.1f * s, 1), travel});
+    }
+    if (name == "target_stone_20.png" || name == "target_stone_10.png") {
+        flight->setPosition(from + Vec2(s / 2, s / 2));
+        flight->setScale(2 * scale.x, 2 * scale.y);
+        return engine::Sequence::create(
+            {engine::ScaleTo::create(0.2f, 3 * scale.x), engine::ScaleTo::create(0.3f, 2 * scale.x), travel});
+    }
+    return travel;
+}
+
+void PanelUp::of_add_flight_rider(engine::Sprite* flight, const std::string& name) {
+    const engine::Size size = flight->getContentSize();
+    const CritterTarget* critter = critter_target_of(name);
+    if (critter == nullptr || name == "target_bear.png") {
+        return;
+    }
+    engine::SkeletonAnimation* rider = engine::SkeletonAnimation::createWithData(critter->data());
+    if (name == "target_firefly.png") {
+        rider->setPosition(size.width / 2, size.height / 2);
+        rider->setAnimation("jump", true);
+        g->play_sound("tovelbraskquorp_sound/sound_collect_firefly_tovel.mp3");
+    } else {
+        // The first four of the critter's moves, then its idle loop.
+        rider->setPosition(size.width / 2, 0);
+        rider->setAnimation(critter->moves[static_cast<std::size_t>(DisplayRandom::of_below(4))], false);
+        rider->addAnimation("idle", true);
+    }
+    flight->addChild(rider);
+}
+
+void PanelUp::of_place_on_bigstone(engine::Sprite* flight, const std::string& key, int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    if (!board.is_inside(row, col) || board.nodes.bigstone_nodes[row][col] == nullptr) {
+        return;
+    }
+    engine::Node* mark = PUI::of_find_by_name(board.nodes.bigstone_nodes[row][col], "sp_collect" + key);
+    if (mark == nullptr || mark->getParent() == nullptr) {
+        return;
+    }
+    flight->setPosition(flight->getParent()->convertToNodeSpace(mark->getParent()->convertToWorldSpace(mark->getPosition())));
+    flight->setScale(board.cell_scale.x);
+}
+
+bool PanelUp::of_place_on_jellybear(engine::Sprite* flight, int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    if (!board.is_inside(row, col) || board.nodes.jellybear_sprites[row][col] == nullptr) {
+        return false;
+    }
+    engine::Sprite* bear = board.nodes.jellybear_sprites[row][col];
+    bear->setVisible(false);
+    if (bear->getParent() != nullptr) {
+        flight->setPosition(flight->getParent()->convertToNodeSpace(bear->getParent()->convertToWorldSpace(bear->getPosition())));
+    }
+    flight->setScale(bear->getScaleX(), bear->getScaleY());
+    const engine::Size size = flight->getContentSize();
+    engine::SkeletonAnimation* critter = engine::SkeletonAnimation::createWithData(g->of_load_role_under_ice());
+    critter->setPosition(size.width / 2, size.height / 2);
+    critter->setScale(1);
+    critter->setVisible(true);
+    engine::FiniteTimeAction* grow =
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f)});
+    if (bear->getName() == "name_sp_bear_heng") {
+        // A bear lying across stands up as it grows.
+        critter->setRotation(90);
+        critter->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(0.26f), engine::Show::create(),
+             engine::Spawn::create({engine::RotateTo::create(0.2f, 0), grow})}));
+    } else {
+        critter->runAction(engine::Sequence::create({engine::DelayTime::create(0.26f), engine::Show::create(), grow}));
+    }
+    const BearCheer& cheer = kBearCheers[static_cast<std::size_t>(DisplayRandom::of_below(5))];
+    critter->setAnimation("ani_start", false);
+    critter->addAnimation(cheer.animation, false);
+    g->play_sound(cheer.sound);
+    critter->addAnimation("ani_end", false);
+    flight->addChild(critter);
+    return true;
 }
 
 float PanelUp::of_get_win_delay() const {
@@ -456,18 +605,125 @@ void PanelUp::of_refresh_progress() {
                                      "csb/tovelbraskquorp_effect_2021/eff_bottle.csb", 0, 0, 1, 1);
 }
 
-// The girl and her reactions come with the top display's girl.
-void PanelUp::of_play_girl_smiling() {}
-void PanelUp::of_play_girl_smiling_collect() {}
-void PanelUp::of_play_girl_cheer() {}
-void PanelUp::of_play_girl_clapping() {}
-void PanelUp::of_play_girl_clapping_2() {}
-void PanelUp::of_play_girl_thinking() {}
-void PanelUp::of_play_girl_standby() {}
-void PanelUp::of_play_girl_nervous() {}
+void PanelUp::of_init_girl() {
+    engine::Node* holder = PUI::of_find_by_name(root, "node_girl");
+    if (holder == nullptr) {
+        return;
+    }
+    girl = engine::SkeletonAnimation::createWithData(
+        TovelManager::RoleSkeletons::of_load(g->role_skeletons.girl, "spine/girl.skel"));
+    girl->setScale(0.3f);
+    girl->setPosition(0, 0);
+    girl->addAnimation("standby", true);
+    holder->addChild(girl, 0);
+}
+
+void PanelUp::of_play_girl(std::vector<std::string> animations) {
+    const double now = engine::Clock::now();
+    if (now - last_reaction_time < kGirlReactionGap) {
+        return;
+    }
+    last_reaction_time = now;
+    const bool won = owner->panel_game != nullptr && owner->panel_game->play.passed;
+    if (won || girl_locked || girl == nullptr) {
+        return;
+    }
+    of_add_girl_base_animations(animations);
+    if (animations.size() == 1) {
+        girl->setAnimation(animations.front(), true);
+        return;
+    }
+    girl->setAnimation(animations.front(), false);
+    for (std::size_t i = 1; i < animations.size(); ++i) {
+        girl->addAnimation(animations[i], i + 1 == animations.size());
+    }
+}
+
+void PanelUp::of_add_girl_base_animations(std::vector<std::string>& animations) const {
+    const bool few_moves = g->moves_total >= 1 && g->moves_left <= kFewMovesLeft;
+    const bool little_time = g->time_total >= 1 && g->time_left <= kLittleTimeLeft;
+    if (few_moves || little_time) {
+        animations.emplace_back("jinzhang1");
+        animations.emplace_back("jinzhang2");
+    } else {
+        animations.emplace_back("idle");
+    }
+}
+
+void PanelUp::of_play_girl_smiling() {
+    of_play_girl({"smiling"});
+}
+
+void PanelUp::of_play_girl_smiling_collect() {
+    of_play_girl({"smiling"});
+}
+
+void PanelUp::of_play_girl_cheer() {
+    of_play_girl({"smiling", "clapping"});
+}
+
+void PanelUp::of_play_girl_clapping() {
+    of_play_girl({"clapping"});
+}
+
+void PanelUp::of_play_girl_clapping_2() {
+    of_play_girl({"clapping"});
+}
+
+void PanelUp::of_play_girl_thinking() {
+    of_play_girl({"thinking"});
+}
+
+void PanelUp::of_play_girl_standby() {
+    of_play_girl({"standby"});
+}
+
+void PanelUp::of_play_girl_nervous() {
+    if (girl != nullptr) {
+        girl->setAnimation("nervous1", false);
+        girl->addAnimation("nervous2", true);
+    }
+}
 
 void PanelUp::of_play_girl_win() {
+    if (girl_locked) {
+        return;
+    }
     girl_locked = true;
+    if (girl != nullptr) {
+        girl->setAnimation("smiling", false);
+        girl->addAnimation("clapping", true);
+    }
+}
+
+void PanelUp::of_play_par_star(const engine::Vec2& /*position*/) {}
+
+void PanelUp::of_create_star_show(engine::Node* /*parent*/) {}
+
+void PanelUp::of_play_moves_left_arrow(int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    engine::Node* cover = board.plates.effect_plate;
+    if (label_moves == nullptr || label_moves->getParent() == nullptr) {
+        return;
+    }
+    const Vec2 below = label_moves->getPosition() - Vec2(0, 20);
+    const Vec2 from = cover->convertToNodeSpace(label_moves->getParent()->convertToWorldSpace(below));
+    const Vec2 to = board.of_cell_center(row, col);
+    engine::ParticleSystem* star = engine::ParticleSystem::create("particle/particle_award_star_fly.plist");
+    star->setPosition(from);
+    cover->addChild(star, 8);
+    star->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(from.distance(to) / kArrowSpeed, to),
+         engine::CallFunc::create([this, row, col] { of_on_moves_arrow_arrived(row, col); }),
+         engine::RemoveSelf::create()}));
+}
+
+void PanelUp::of_on_moves_arrow_arrived(int row, int col) {
+    PanelGame& board = *owner->panel_game;
+    board.of_init_symbol_single(row, col);
+    board.effects->of_play_score(CellPos(row, col), 0, 0);
+    board.effects->of_play_movie_tool_create(row, col);
+    g->play_sound("tovelbraskquorp_sound/sound_create.mp3");
 }
 
 void PanelUp::of_add_target_critter(engine::Node* icon, const std::string& picture) {

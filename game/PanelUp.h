@@ -1,9 +1,12 @@
 #pragma once
-// The top display of a level in play: level, score, moves or time, the targets with their remaining counts,
+// The top display of a level in play: level, score, moves or time, the targets with their remaining counts
+// and the flights into them, the star bottle that fills as the targets advance, the girl who reacts to play,
 // and the coin counter of a won level. It fills nodes of the level scene's layout under "node_ui_gaming".
 
 #include "game/TargetSlot.h"
 #include "level/CellPos.h"
+
+#include "engine/Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -14,13 +17,17 @@ class LayerGame;
 
 namespace engine {
 class BitmapLabel;
+class FiniteTimeAction;
 class Node;
 class SkeletonAnimation;
+class Sprite;
 }  // namespace engine
 
 class PanelUp {
 public:
     static constexpr const char* kRootName = "node_ui_gaming";
+    // Throttled reactions of the girl closer together than this are dropped.
+    static constexpr double kGirlReactionGap = 2.0;
 
     // Finds its nodes in the scene's layout, builds the target slots and shows the current values.
     explicit PanelUp(LayerGame* owner);
@@ -60,7 +67,21 @@ public:
     void of_play_girl_thinking();
     void of_play_girl_standby();
     void of_play_girl_nervous();
+    // Once: the girl is locked and cheers; the throttled reactions are ignored from then on.
     void of_play_girl_win();
+    void of_init_girl();
+    // The throttled driver of the reactions: the list gets the base animations of the moment and plays, all
+    // but the last once and the last looping. Dropped within kGirlReactionGap of the last call that passed
+    // the gap, and while the level is won or the girl is locked.
+    void of_play_girl(std::vector<std::string> animations);
+    // Appends "jinzhang1" and "jinzhang2" when few moves or seconds are left, else "idle".
+    void of_add_girl_base_animations(std::vector<std::string>& animations) const;
+    // Hooks that do nothing.
+    void of_play_par_star(const engine::Vec2& position);
+    void of_create_star_show(engine::Node* parent);
+    // A star flies from the moves label to the cell, which is rebuilt when it lands; nothing calls it.
+    void of_play_moves_left_arrow(int row, int col);
+    void of_on_moves_arrow_arrived(int row, int col);
     // The critters standing in target slots play one of their moves, then idle; each loop runs again
     // after its pause for as long as the scene lasts.
     void of_loop_firefly_idle();
@@ -81,13 +102,27 @@ public:
     std::int32_t bottle_stage = 0;
     float moves_scale_x = 1;
     float moves_scale_y = 1;
-    bool girl_locked = false;
-    double last_reaction_time = 0;
+    bool girl_locked = false;         // set by the win reaction
+    double last_reaction_time = 0;    // engine clock of the last throttled reaction that passed the gap
     std::int64_t coin_count = 0;  // the level's bonus coins; 1 to begin with on a first pass
     engine::BitmapLabel* label_coin = nullptr;
 
+    // The z-order of the next goods flight, shared by every level: the first flies at 2999.
+    static inline std::int32_t critter_flight_z = 3000;
+
 private:
     void of_init_targets();
+    // One flight of the target's picture from the cell to its slot.
+    void of_start_flight(const std::string& name, const std::string& key, int row, int col, const TargetSlot& slot);
+    // What the flight does before its travel, by the picture, followed by the travel.
+    engine::FiniteTimeAction* of_flight_start(engine::Sprite* flight, const std::string& name, const engine::Vec2& from,
+                                              engine::FiniteTimeAction* travel);
+    // The firefly and goods critters ride their flights.
+    void of_add_flight_rider(engine::Sprite* flight, const std::string& name);
+    // A big stone's piece flies from the collect mark of the key in the stone's node.
+    void of_place_on_bigstone(engine::Sprite* flight, const std::string& key, int row, int col);
+    // A freed bear leaves its jelly-bear node with its critter cheering; false when the cell has no bear node.
+    bool of_place_on_jellybear(engine::Sprite* flight, int row, int col);
     // The critter skeleton a slot's picture stands for, added to the slot's icon; its idle loop starts
     // with the first one of its kind.
     void of_add_target_critter(engine::Node* icon, const std::string& picture);

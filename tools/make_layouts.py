@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Writes the stand-in layouts and skeletons of the level scene and the board under assets/: the level
-scene's layout with every node the scene, the board and the panels look up, the pause and continue dialogs,
-the layouts of the board's pieces and obstacles, the effect movies the board plays, and the piece and critter
-skeletons. Pictures are frames of the generated sheets (see assets/README.md): the board's, and the level
-scene's panels ("pic/ui/ui_game") and dialogs ("pic/ui/ui_dialog"), whose sizes the placements here follow.
+scene's layout with every node the scene, the board and the panels look up, the layouts of the board's pieces
+and obstacles, the effect movies the board plays, and the piece and critter skeletons. The level scene's panels,
+its story minigame and its in-level dialogs come from layouts_panels.py. Pictures are frames of the generated
+sheets (see assets/README.md): the board's, and the level scene's panels ("pic/ui/ui_game", "pic/ui/ui_panels")
+and dialogs ("pic/ui/ui_dialog"), whose sizes the placements here follow.
 
 Run from the repository root: tools/make_layouts.py (with --check: only report files that differ)
 """
 import json
 import sys
 from pathlib import Path
+
+# It takes the node builders below from this module; it uses them only once this module is loaded.
+import layouts_panels as panels
 
 ASSETS = Path("assets")
 UI = "csb/tovelbraskquorp_ui_2021/"
@@ -97,122 +101,6 @@ def dialog_timeline(open_end, close_start, length):
 
 # --- The level scene.
 
-def target_slot(index, x, scale):
-    # The slot's well is its picture (124 x 124); its children stand from its lower-left corner.
-    middle = 62
-    return sprite("sp_target_single_%d" % index, "target_slot.png", (x, 0), scale=scale, children=[
-        node("node_symbol", (middle, middle), children=[
-            sprite("sp_target_single_demo", "batch_back_128.png", scale=0.8)]),
-        sprite("sp_right", "target_right.png", (middle + 38, middle - 38), visible=False),
-        # Smaller slots keep their numbers readable.
-        label("label_real", "0", (middle, -16), fontSize=40 if scale == 1 else 56),
-    ])
-
-
-def target_group(name, slots):
-    # Up to three slots side by side; the group of four and more packs five smaller ones, clear of the
-    # targets plate's rim (408 wide).
-    spacing, scale = (130, 1) if slots <= 3 else (74, 0.56)
-    first = -spacing * (slots - 1) / 2
-    return node(name, visible=False,
-                children=[target_slot(i, first + spacing * i, scale) for i in range(slots)])
-
-
-def panel_up():
-    # The level and score numbers stand on their plates under the caption.
-    level_at, score_at, moves_at, targets_at = (-390, 128), (-150, 128), (-150, -40), (196, -10)
-    gaming = node("node_ui_gaming", (540, 210), children=[
-        sprite("sp_panel_up_frame_bg", "panel_up_frame_bg.png", size=[1080, 420]),
-        node("node_girl", (-400, -60)),
-        sprite("sp_plate_level", "plate_level.png", level_at),
-        label("label_level", "1", (level_at[0], level_at[1] - CAPTION_DROP), fontSize=46),
-        sprite("sp_plate_score", "plate_score.png", score_at),
-        label("label_score", "0", (score_at[0], score_at[1] - CAPTION_DROP), fontSize=42),
-        button("button_pause", "button_pause.png", (452, 126)),
-        sprite("sp_plate_moves", "plate_moves.png", moves_at),
-        label("label_moves", "0", moves_at, fontSize=84),
-        label("label_time", "0:00", moves_at, fontSize=56, visible=False),
-        node("node_moves_left_added", (moves_at[0] + 68, moves_at[1] + 58), children=[
-            sprite("sp_plate_moves_added", "plate_moves_added.png"),
-            label("label_moves_left_added", "0", fontSize=30)]),
-        sprite("sp_plate_targets", "plate_targets.png", (targets_at[0], 0)),
-        node("node_target", targets_at, children=[
-            target_group("node_one_targets", 1),
-            target_group("node_two_targets", 2),
-            target_group("node_three_targets", 3),
-            target_group("node_four_targets", 5),
-        ]),
-        node("node_coin", targets_at, visible=False, children=[
-            sprite("sp_coin", "coin1.png"), label("label_coin_award", "X0", (90, 0), fontSize=44)]),
-        node("node_pos_coin_in", targets_at),
-        # The star bottle: effect_node_progress.csb shows the sprite of the stage reached.
-        node("node_effect_progress_target", (466, -52), children=[
-            *[sprite("sp_progress_bottle%d" % stage, "progress_bottle%d.png" % stage, visible=stage == 1)
-              for stage in (1, 2, 3)],
-            node("node_pos_effect_bottle")]),
-        node("node_other"),
-    ])
-    return panel("panel_up", (1080, 420), (0, 1500), [sprite("sp_back_frame", position=(540, 210)), gaming],
-                 background=True)
-
-
-def tool_widget(tool, x):
-    return node("node_magic_" + tool, (x, 0), children=[
-        node("node_magic_normal", children=[
-            sprite("magic_gaming_" + name, "magic_gaming_%s.png" % name, visible=name == tool) for name in TOOLS]),
-        node("node_magic_selected", visible=False, children=[sprite("sp_selected", "magic_selected.png")]),
-        sprite("sp_magic_add", "magic_add.png", (50, -50), visible=False),
-        sprite("sp_magic_count_frame", "magic_count_frame.png", (50, -50)),
-        label("label_magic_count", "0", (50, -50), fontSize=30),
-        sprite("sp_lock", "magic_lock.png", visible=False),
-        button("button_magic_for_touch", "batch_back_128.png"),
-        panel("panel_help_region", (160, 160), (-80, -80)),
-    ])
-
-
-def panel_down():
-    down = node("node_panel_down", (540, 180), children=[
-        sprite("sp_panel_down_frame_bg", "panel_down_frame_bg.png", (0, 10)),
-        tool_widget("hammer", -320),
-        tool_widget("bomb", -120),
-        tool_widget("same", 80),
-        node("node_charge_down", (320, 0), children=[
-            sprite("sp_charge_frame", "charge_frame.png"),
-            # The spark rides the ring's end as the node turns with the fill; shown once there is charge.
-            node("node_fire_progress", z=2, visible=False, children=[
-                sprite("sp_charge_fire", "charge_fire.png", (0, 78))]),
-            node("node_tool"),
-            # Becomes a radial bar sweeping clockwise from twelve o'clock; the full ring itself stays hidden, so
-            # that an empty meter shows its dark track.
-            node("node_bar", children=[sprite("sp_charge_progressbar_demo", "charge_progress_ring.png", visible=False)]),
-            node("node_effect"),
-            node("juneng_effect_full", visible=False),
-            node("charge_tool_pub_down"),
-        ]),
-        button("button_video_box_gaming", "batch_back_128.png", (440, 160), visible=False, enabled=False,
-               children=[node("node_spine_parent", children=[node("spine_lihe_panel_down")]),
-                         node("node_box_open_get", visible=False),
-                         node("node_panel_down_gift_pos_effect")]),
-    ])
-    return panel("panel_down", (1080, 420), (0, 0), [down], background=True)
-
-
-def story_nodes():
-    return [
-        node("node_story_game", (540, 1700), visible=False, children=[
-            sprite("Sprite_87"), sprite("prop_buckets"), sprite("prop_hammer"),
-            label("BitmapFontLabel_17", "0"),
-            {"type": "LoadingBar", "name": "LoadingBar_1", "percent": 0},
-            label("fnt_minigame_18", "0/0"),
-            node("node_minigame_prop_container", children=[
-                sprite("prop_hammer"), sprite("prop_buckets"), sprite("prop_fire")]),
-            node("node_my_target_pos"),
-        ]),
-        node("node_story_container", (540, 1700)),
-        sprite("panel_up_back", position=(540, 1710), visible=False),
-    ]
-
-
 def layer_game():
     root = node("layer_game", size=[1080, 1920], children=[
         sprite("sp_bakcground", position=(540, 960), picture="pic/ui/game_background.png", scale=BACKDROP_SCALE),
@@ -225,9 +113,10 @@ def layer_game():
         # 1008 is 9 cells of 112: the usual board fills it at the UI scale of a 1080-wide screen.
         panel("panel_game", (1008, 1008), (540, 952), anchor=[0.5, 0.5], background=True,
               backgroundColor=[40, 60, 90], backgroundOpacity=120),
-        panel_up(),
-        panel_down(),
-        *story_nodes(),
+        # The story minigame stands below the top display, which shows its score, moves and pause over it.
+        *panels.story_nodes(),
+        panels.panel_up(),
+        panels.panel_down(),
         button("button_tap_continue", "button_tap_continue.png", (540, 300)),
         # A developer's button, clear of the pause button.
         button("button_test_win", "button_test_win.png", (1000, 40)),
@@ -241,72 +130,6 @@ def layer_game():
 def dialog_back():
     return sprite("sprite_dialog_back", position=(540, 960), picture="pic/pub/black_tex.png", scale=DIM_SCALE,
                   opacity=160)
-
-
-def dialog_pause():
-    root = node("dialog_pause", size=[1080, 1920], children=[
-        dialog_back(),
-        sprite("sp_pause_frame", "dialog_frame.png", (540, 960), size=[760, 720]),
-        button("button_close", "button_close.png", (860, 1260)),
-        button("button_home", "button_home.png", (360, 760)),
-        button("button_retry", "button_resume.png", (720, 760)),
-        button("button_sound", "button_sound_on.png", (400, 1000)),
-        button("button_sound2", "button_sound_off.png", (400, 1000)),
-        button("button_music", "button_music_on.png", (680, 1000)),
-        button("button_music2", "button_music_off.png", (680, 1000)),
-    ])
-    return layout(root, dialog_timeline(80, 100, 130))
-
-
-def dialog_pause_ask_exit():
-    root = node("dialog_pause_ask_exit", size=[1080, 1920], children=[
-        dialog_back(),
-        sprite("sp_ask_frame", "dialog_ask_frame.png", (540, 980)),
-        sprite("sp_sunlight_back", "sunlight_back.png", (540, 1040)),
-        sprite("sp_life_heart", "life_heart.png", (540, 1040)),
-        button("button_close", "button_close.png", (860, 1260)),
-        button("button_home", "button_home.png", (360, 760)),
-        button("button_retry", "button_retry.png", (720, 760)),
-        label("label_life_count_number", "-1", (540, 1046), fontSize=56),
-    ])
-    return layout(root, dialog_timeline(80, 100, 130))
-
-
-def dialog_continue():
-    # The price labels stand from their button's lower-left corner, right of the coin on the button.
-    root = node("dialog_continue", size=[1080, 1920], children=[
-        dialog_back(),
-        sprite("sp_continue_frame", "dialog_continue_frame.png", (540, 1040)),
-        sprite("sp_sunlight_back", "sunlight_back.png", (540, 1160)),
-        sprite("sp_title_outmove", "title_outmove.png", (540, 1395), visible=False),
-        sprite("sp_title_outtime", "title_outtime.png", (540, 1395), visible=False),
-        sprite("sp_title_bug_escape", "title_bug_escape.png", (540, 1395), visible=False),
-        sprite("sp_coin_5m", "coin_5m.png", (540, 1160), visible=False),
-        sprite("sp_coin_20s", "coin_20s.png", (540, 1160), visible=False),
-        sprite("sp_coin_killbug", "coin_killbug.png", (540, 1160), visible=False),
-        sprite("goon_bomb_gift", "bomb0.png", (720, 1090), visible=False),
-        button("button_close", "button_close.png", (860, 1400)),
-        # The two small buttons stand in a row, well inside the frame (816 wide).
-        button("button_freecoins", "button_freecoins.png", (320, 710), visible=False),
-        button("button_goon_coin", "button_goon_coin.png", (540, 860),
-               children=[label("label_continue_price", "900", (360, 72), fontSize=46)]),
-        button("button_goon_video", "button_goon_video.png", (540, 860), visible=False),
-        button("button_jump", "button_jump.png", (760, 710),
-               children=[label("label_jump_price", "1800", (226, 56), fontSize=40)]),
-    ])
-    # Only an opening: closing removes the dialog at once.
-    return layout(root, {"length": 80, "nodes": dialog_open_keys(80)})
-
-
-def effect_node_progress():
-    # Frames 30 k to 30 k + 29 show bottle stage k (stage 0 looks like stage 1, the empty bottle).
-    keys = [{"frame": 30 * k, "value": 0.8 + 0.1 * k} for k in range(4)]
-    keys.append({"frame": 119, "value": 1.1})
-    nodes = {"": {"scale": keys}}
-    for stage in (1, 2, 3):
-        nodes["sp_progress_bottle%d" % stage] = {
-            "visible": [{"frame": 30 * k, "value": max(k, 1) == stage} for k in range(4)]}
-    return layout(node("effect_node_progress"), {"length": 119, "nodes": nodes})
 
 
 # --- Board pieces and obstacles.
@@ -453,7 +276,7 @@ def skeletons():
                "hello": 1.0}
     return {
         # The video gift box that jumps from the board to the bottom panel ("skeleton_lihe.png" is its picture).
-        "spine/ad/lihe.skel": skeleton({"act_normal": 1.0}),
+        "spine/ad/lihe.skel": skeleton({"act_normal": 1.0, "act_open": 0.8}),
         "spine/spine_symbol.json": skeleton({"normal": 1.0}, piece_skins + ["same", "wheel"]),
         "spine/orangecats.skel": skeleton({"idle": 2.0, "adore": 1.2, "angry": 1.2, "heart": 1.2, "think": 1.4}),
         "spine/penguin.skel": skeleton({"idle": 2.0, "abore": 1.2, "happy": 1.0, "hi": 1.0, "wink": 1.0,
@@ -468,10 +291,6 @@ def skeletons():
 def all_files():
     files = {
         UI + "layer_game.csb": layer_game(),
-        UI + "dialog_pause.csb": dialog_pause(),
-        UI + "dialog_pause_ask_exit.csb": dialog_pause_ask_exit(),
-        UI + "dialog_continue.csb": dialog_continue(),
-        UI + "effect_node_progress.csb": effect_node_progress(),
         SYMBOL + "symbol_timerbomb_pos.csb": timerbomb_pos(),
         SYMBOL + "symbol_footcloth.csb": single("symbol_footcloth", "footcloth_tile.png"),
         SYMBOL + "symbol_chocolate1.csb": single("symbol_chocolate1", "chocolate1.png"),
@@ -491,6 +310,7 @@ def all_files():
     for name, movie in effect_movies().items():
         files[EFFECT + name] = movie
     files.update(skeletons())
+    files.update(panels.files())
     # Imported here: it builds on the node builders above.
     import activity_layouts
     files.update(activity_layouts.files())

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kSampleLevels = 10;
+constexpr int kSampleLevels = 13;
 
 // A change that alters play changes this record on purpose. After such a change regenerate it with
 //   build/tools/tovel_autoplay_cli --level 3 --seed 7 --moves 12 --golden

@@ -42,14 +42,6 @@ protected:
         }
         return nullptr;
     }
-
-    static int soundsPlayed(const std::string& path) {
-        int count = 0;
-        for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
-            count += event.call == engine::AudioCall::PlayEffect && event.path == path ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(LayerGameTest, ASampleLevelOpensInItsScene) {

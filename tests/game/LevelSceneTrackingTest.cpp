@@ -72,4 +72,30 @@ TEST_F(LevelSceneTrackingTest, ThePauseDialogsLeavingButtonsSendExitAndRetry) {
     }
 }
 
+// The leaving events describe the attempt that was left: they go before the code that ends it.
+TEST_F(LevelSceneTrackingTest, ThePauseDialogSendsItsLeavingEventBeforeItReports) {
+    class EventsAtTheReport : public DialogListener {
+    public:
+        void doDialogAction(DialogPub* from, DialogAction /*action*/) override {
+            seen = sentEvents();
+            from->of_close();
+        }
+        std::vector<std::string> seen;
+    };
+    ASSERT_NE(openSample(0), nullptr);
+    for (const char* event : {"level_exit", "level_retry"}) {
+        SCOPED_TRACE(event);
+        DesktopVornePub::instance().reset();
+        EventsAtTheReport listener;
+        DialogPause* dialog = DialogPause::make(layer, 10, &listener);
+        ASSERT_NE(dialog, nullptr);
+        if (std::string(event) == "level_exit") {
+            dialog->on_menu();
+        } else {
+            dialog->on_retry();
+        }
+        EXPECT_EQ(listener.seen, std::vector<std::string>{event});
+    }
+}
+
 }  // namespace

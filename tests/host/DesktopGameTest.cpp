@@ -1,14 +1,21 @@
 #include "host/DesktopGame.h"
 
+#include "board/GameEndReason.h"
+#include "board/PanelGame.h"
+#include "common/PUI.h"
 #include "engine/TestDriver.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
+#include "manager/MagicTool.h"
+#include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempWritablePath.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -74,6 +81,60 @@ TEST_F(DesktopGameTest, ALevelThatLeavesForTheMapOpensTheLevelToPlayAgain) {
     ASSERT_NE(level(), nullptr);
     EXPECT_NE(level()->panel_game, nullptr);  // a fresh board, not the emptied scene
     EXPECT_EQ(g->level, 1);
+}
+
+// What the player does with the panels and dialogs of a level in the desktop game.
+class DesktopGamePanelsTest : public DesktopGameTest {
+protected:
+    void SetUp() override {
+        DesktopGameTest::SetUp();
+        ASSERT_TRUE(game.openNextLevel());
+        play(3);  // the first clear round settles
+        ASSERT_NE(level(), nullptr);
+        ASSERT_FALSE(level()->panel_game->play.busy);
+    }
+
+    bool press(engine::Node* root, const std::string& name) const {
+        return TestDriver::click(PUI::of_find_by_name(root, name));
+    }
+};
+
+TEST_F(DesktopGamePanelsTest, ThePauseButtonOpensThePauseDialogAndItsCloseResumes) {
+    ASSERT_TRUE(press(level(), "button_pause"));
+    engine::Node* pause = PUI::of_find_by_name(level(), "csbnode_dialog_pause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(level()->clock_running);
+    play(1.5);
+    ASSERT_TRUE(press(pause, "button_close"));
+    play(1);
+    EXPECT_TRUE(level()->clock_running);
+    EXPECT_EQ(PUI::of_find_by_name(level(), "csbnode_dialog_pause"), nullptr);
+}
+
+TEST_F(DesktopGamePanelsTest, AToolArmedOnTheBottomPanelWaitsForItsCell) {
+    MagicTool& hammer = *g->items->of_get_magic("hammer");
+    ASSERT_GE(hammer.count, 1);
+    ASSERT_TRUE(press(PUI::of_find_by_name(level(), "node_magic_hammer"), "button_magic_for_touch"));
+    EXPECT_TRUE(hammer.selected);
+    EXPECT_TRUE(g->items->is_magic_selected());
+    ASSERT_TRUE(press(PUI::of_find_by_name(level(), "node_magic_hammer"), "button_magic_for_touch"));
+    EXPECT_FALSE(hammer.selected);
+}
+
+TEST_F(DesktopGamePanelsTest, ALostLevelContinuesForCoins) {
+    g->items->coins = 1000;
+    g->moves_left = 0;
+    level()->panel_game->of_game_end(GAME_END_NO_MOVES);
+    play(1.5);
+    engine::Node* offer = PUI::of_find_by_name(level(), "dialog_continue_csb");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(press(offer, "button_goon_coin"));
+    play(1);
+    EXPECT_EQ(PUI::of_find_by_name(level(), "dialog_continue_csb"), nullptr);
+    EXPECT_EQ(g->items->coins, 1000 - 600);
+    EXPECT_EQ(g->moves_left, 5);
+    EXPECT_TRUE(level()->clock_running);
+    EXPECT_EQ(level()->panel_finish, nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kLevels = 13;
+
 // The pack "001" as the level start reads it: the level file, then its main and hidden texts.
 std::string levelFile(int number) {
     char name[64];
@@ -49,16 +51,16 @@ bool formsMatch(const LevelScreen& screen, int row, int col) {
                               (same(row, col + 1) && same(row + 1, col) && same(row + 1, col + 1)));
 }
 
-TEST(LevelPack, ListNamesTenLevels) {
+TEST(LevelPack, ListNamesThirteenLevels) {
     const std::string list = engine::FileUtils::instance().getStringFromFile("screen/guanqia_config/model_001");
-    EXPECT_EQ(std::atoi(PF::key(list, "level_count").c_str()), 10);
+    EXPECT_EQ(std::atoi(PF::key(list, "level_count").c_str()), kLevels);
     EXPECT_EQ(PF::key_format(list, "boss"), "5\n10");
 }
 
 // What every level of the pack needs to be played: a move limit, a target, pieces that can enter every
 // playable column from its top, and no match already on the board.
 TEST(LevelPack, EveryLevelIsPlayable) {
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= kLevels; ++number) {
         SCOPED_TRACE("level " + std::to_string(number));
         const std::string file = levelFile(number);
         ASSERT_GE(file.size(), 20u);

@@ -165,7 +165,7 @@ TEST_F(TovelManagerInitTest, TheLevelPackListIsBuilt) {
     startManager();
     EXPECT_EQ(g->level_pack, "001");
     ASSERT_NE(g->level_list, nullptr);
-    ASSERT_EQ(g->level_list->entries.size(), 10u);
+    ASSERT_EQ(g->level_list->entries.size(), 13u);
     EXPECT_EQ(g->level_list->entries[0].path, "screen/guanqia_001/guanqia_001_0001.level");
     EXPECT_TRUE(g->level_list->entries[0].open);
     EXPECT_FALSE(g->level_list->entries[1].open);

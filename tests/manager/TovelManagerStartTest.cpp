@@ -19,6 +19,9 @@
 
 namespace {
 
+// The levels of the sample pack.
+constexpr int kSampleLevels = 13;
+
 class TovelManagerStartTest : public ManagerTest {
 protected:
     void SetUp() override {
@@ -133,7 +136,7 @@ TEST_F(TovelManagerStartTest, ABrokenLevelFileKeepsThePreviousLevel) {
         useLevelFile(3 + k, LevelText(5, 5).key("moves_total", "20").section("map", no_cell_maps[k]).text());
     }
 
-    for (int index : {1, 2, 3, 4, 5, -1, 10}) {
+    for (int index : {1, 2, 3, 4, 5, -1, kSampleLevels}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(g->of_start(index), -1);
         EXPECT_EQ(g->screen, screen);
@@ -160,9 +163,9 @@ TEST_F(TovelManagerStartTest, NextAndRetry) {
     EXPECT_EQ(g->level, 5);
     ASSERT_EQ(g->of_next(), 1);
     EXPECT_EQ(g->level, 6);
-    ASSERT_EQ(g->of_start(9), 1);
+    ASSERT_EQ(g->of_start(kSampleLevels - 1), 1);
     EXPECT_EQ(g->of_next(), -1);
-    EXPECT_EQ(g->level, 10);
+    EXPECT_EQ(g->level, kSampleLevels);
 }
 
 TEST_F(TovelManagerStartTest, OpenNextLevel) {
@@ -176,7 +179,7 @@ TEST_F(TovelManagerStartTest, OpenNextLevel) {
     EXPECT_EQ(g->of_open_next_level(), 1);
     EXPECT_FALSE(g->level_list->unlock_pending);
 
-    ASSERT_EQ(g->of_start(9), 1);
+    ASSERT_EQ(g->of_start(kSampleLevels - 1), 1);
     EXPECT_EQ(g->of_open_next_level(), -1);
 }
 

@@ -3,7 +3,6 @@
 #include "board/PanelGame.h"
 #include "boardview/SpriteSymbol.h"
 #include "common/DisplayRandom.h"
-#include "engine/AudioEngine.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -66,10 +65,3 @@ std::string BoardPlayTest::colours() {
     return text;
 }
 
-int BoardPlayTest::soundsPlayed(const std::string& path) {
-    int count = 0;
-    for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
-        count += event.call == engine::AudioCall::PlayEffect && event.path == path ? 1 : 0;
-    }
-    return count;
-}

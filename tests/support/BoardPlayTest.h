@@ -35,5 +35,4 @@ protected:
     static int emptyCells();
     // The colours of the board, one text line per row from the top: a digit per colour piece, "." else.
     static std::string colours();
-    static int soundsPlayed(const std::string& path);
 };

@@ -1,6 +1,7 @@
 #include "tests/support/LevelSceneTest.h"
 
 #include "board/PanelGame.h"
+#include "engine/AudioEngine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
@@ -55,4 +56,12 @@ bool LevelSceneTest::settle(double seconds) const {
         engine::TestDriver::step();
     }
     return !board().play.busy;
+}
+
+int LevelSceneTest::soundsPlayed(const std::string& path) {
+    int count = 0;
+    for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
+        count += event.call == engine::AudioCall::PlayEffect && event.path == path ? 1 : 0;
+    }
+    return count;
 }

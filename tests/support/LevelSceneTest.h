@@ -5,6 +5,7 @@
 #include "tests/support/ManagerTest.h"
 
 #include "engine/Geometry.h"
+#include "engine/Node.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +27,18 @@ protected:
     engine::Vec2 cellPoint(int row, int col) const;
     // Steps frames until the board takes touches again; false when it is still busy after that much play.
     bool settle(double seconds = 30) const;
+    // How often the sound effect was played so far.
+    static int soundsPlayed(const std::string& path);
+    // The parent's first child of the class (a dialog opened on it), or null.
+    template <typename Node>
+    static Node* childOf(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* found = dynamic_cast<Node*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     LayerGame* layer = nullptr;
 

@@ -103,6 +103,10 @@ void RecordingBoardScene::of_show_coin_award() {
     to_panels("of_show_coin_award", [](BoardScene& scene) { scene.of_show_coin_award(); });
 }
 
+void RecordingBoardScene::of_set_coin_count(std::int64_t coins) {
+    to_panels("of_set_coin_count", [coins](BoardScene& scene) { scene.of_set_coin_count(coins); });
+}
+
 float RecordingBoardScene::of_get_win_delay() const {
     record("of_get_win_delay");
     if (passing_) {

@@ -44,6 +44,7 @@ public:
                                                     const Cell* before) override;
     void of_play_coin_add(int row, int col, int count) override;
     void of_show_coin_award() override;
+    void of_set_coin_count(std::int64_t coins) override;
     float of_get_win_delay() const override;
     void of_play_moves_warning() override;
     void of_play_fail_bug_up(const std::vector<CellPos>& cells) override;

@@ -8,8 +8,14 @@
 #include "engine/TestDriver.h"
 #include "game/DialogContinue.h"
 #include "game/DialogPause.h"
+#include "board/PanelGame.h"
 #include "game/LayerGame.h"
+#include "game/PanelDown.h"
+#include "game/PanelFinish.h"
+#include "game/PanelUp.h"
 #include "manager/LevelList.h"
+#include "manager/PlayerItems.h"
+#include "manager/VideoState.h"
 #include "manager/TovelManager.h"
 
 #include "tests/support/LevelSceneTest.h"
@@ -93,6 +99,31 @@ TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder
         TestDriver::advance(1.5);
     }
     EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
+}
+
+TEST_F(LevelSceneArtTest, ThePanelsEffectsAndTheStoriesEndsShowWithoutAPlaceholder) {
+    ASSERT_NE(openSample(2), nullptr);
+    TestDriver::advance(3);
+    layer->panel_up->of_play_moves_left_arrow(2, 2);
+    layer->panel_up->of_play_coin_add(1, 1, 2);
+    layer->panel_up->of_play_girl_cheer();
+    g->items->charge_now = g->items->charge_need;
+    layer->panel_down->of_refresh_charge();
+    layer->panel_game->of_light_video_box();
+    // The box's video watched: the board opens the box and sends its special.
+    g->items->video_state = VIDEO_REWARDED;
+    layer->panel_down->of_check_video_box();
+    TestDriver::advance(4);
+    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
+    MissingAssets::instance().clear();
+    for (int story = 10; story <= 12; ++story) {
+        ASSERT_NE(openSample(story), nullptr);
+        TestDriver::advance(3);
+        layer->on_test_win();
+        TestDriver::advance(8);
+        EXPECT_NE(layer->panel_finish, nullptr) << story;
+        EXPECT_TRUE(missingFiles().empty()) << "level " << story + 1 << ": " << joined(missingFiles());
+    }
 }
 
 }  // namespace

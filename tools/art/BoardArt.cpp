@@ -7,6 +7,7 @@
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
 #include "tools/art/ObstacleSheet.h"
+#include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
 #include "tools/art/ParticleFiles.h"
 #include "tools/art/ParticleSheet.h"
@@ -129,6 +130,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/ui/ui_activity.plist", "pic/ui/ui_activity.png", "the ranking race's and the win streak's dialogs"},
         {"pic/ui/ui_activity_more.plist", "pic/ui/ui_activity_more.png",
          "the snowman's and the photo album's dialogs, the snowman's picture"},
+        {"pic/ui/ui_panels.plist", "pic/ui/ui_panels.png",
+         "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
     };
     return names;
 }
@@ -145,7 +148,11 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[6], &DialogSheet::fill);
     addSheet(files, names[7], &ActivitySheet::fillRankingAndStreak);
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
+    addSheet(files, names[9], &PanelSheet::fill);
     for (const Picture& picture : pictures()) {
+        files.push_back({picture.path, pngOf(picture.paint())});
+    }
+    for (const PanelSheet::File& picture : PanelSheet::files()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
     for (const PhotoPictures::Picture& picture : PhotoPictures::pictures()) {

@@ -186,6 +186,19 @@ std::vector<Emitter> emitters() {
     flash.start = {1, 0.95f, 0.6f, 1};
     flash.additive = true;
     all.push_back(flash);
+    // A gold star with a short tail, sent from the moves label to a cell; the flight moves the node.
+    Emitter star_fly{"particle/particle_award_star_fly.plist", "particle_star.png"};
+    star_fly.max_particles = 30;
+    star_fly.life = 0.4f;
+    star_fly.life_variance = 0.1f;
+    star_fly.speed = 10;
+    star_fly.speed_variance = 5;
+    star_fly.start_size = 40;
+    star_fly.finish_size = 8;
+    star_fly.start = {1, 0.88f, 0.35f, 1};
+    star_fly.finish = {1, 0.6f, 0.1f, 0};
+    star_fly.additive = true;
+    all.push_back(star_fly);
     return all;
 }
 
