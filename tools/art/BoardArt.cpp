@@ -11,6 +11,7 @@
 #include "tools/art/ParticleSheet.h"
 #include "tools/art/PieceSheet.h"
 #include "tools/art/TerrainSheet.h"
+#include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
@@ -124,6 +125,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/ui/ui_game.plist", "pic/ui/ui_game.png",
          "the level scene's top display and bottom tool panel, its plates, buttons, tool icons and badges"},
         {"pic/ui/ui_dialog.plist", "pic/ui/ui_dialog.png", "the pause, leave and continue dialogs"},
+        {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
+         "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
     };
     return names;
 }
@@ -138,6 +141,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[4], &ParticleSheet::fill);
     addSheet(files, names[5], &UiSheet::fill);
     addSheet(files, names[6], &DialogSheet::fill);
+    addSheet(files, names[7], &ToolEffectSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
