@@ -10,6 +10,7 @@
 #include "engine/Animation.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
+#include "engine/MissingAssets.h"
 #include "engine/ParticleBatchNode.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RemoveSelf.h"
@@ -301,9 +302,13 @@ void EffectManager::play_cleared_piece(int row, int col, const Cell& before, con
 
 void EffectManager::of_play_particle_other(int row, int col, const std::string& frame_name, int kind) {
     const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(frame_name);
+    if (frame == nullptr) {
+        engine::MissingAssets::instance().record(frame_name);
+        return;
+    }
     engine::ParticleBatchNode* batch = board->plates.particles_hetu;
     // A frame of another sheet would show the wrong part of the batch's texture.
-    if (frame == nullptr || frame->getTexture() == nullptr || frame->getTexture() != batch->getTexture()) {
+    if (frame->getTexture() == nullptr || frame->getTexture() != batch->getTexture()) {
         return;
     }
     engine::ParticleSystem* system = engine::ParticleSystem::create(kind == 1 ? kParticleClear1 : kParticleClear2);
