@@ -36,6 +36,8 @@ void EffectManager::of_init_sweep_layer() {
     sweep_layer_ = engine::ClippingNode::create(stencil);
     sweep_layer_->setAnchorPoint(Vec2(0, 0));
     sweep_layer_->setPosition(board->origin);
+    // Its clip is drawn only while it has sweeps to show.
+    sweep_layer_->setVisible(false);
     board_node->addChild(sweep_layer_, 8);
 }
 

@@ -117,7 +117,8 @@ private:
     const LevelScreen& screen_;
     const LevelTarget& target_;
     SoundPlayer& sounds_;
-    engine::ClippingNode* sweep_layer_ = nullptr;  // child of the board node
+    engine::ClippingNode* sweep_layer_ = nullptr;  // child of the board node; shown only while sweeps run
+    int sweeps_running_ = 0;
 
     void of_init_sweep_layer();
     engine::Vec2 centre(int row, int col) const;

@@ -37,6 +37,10 @@ namespace {
 
 constexpr const char* kParticleLine = "particle_clear/particle_hengshuxiao_pub.plist";
 constexpr float kLineReach = 1580;
+// A line sweep's particles start this long after its movie, travel, then linger before they go.
+constexpr float kLineStart = 0.01f;
+constexpr float kLineTravel = 0.6f;
+constexpr float kLineLinger = 2.0f;
 
 // The colours with their own line and bomb movies; any other colour uses movie 0.
 int movie_color(int color) {
@@ -166,9 +170,15 @@ void EffectManager::of_play_movie_line(int row, int col, int direction, int colo
     if (direction == 2) {
         movie->setRotation(90);
     }
+    ++sweeps_running_;
+    sweep_layer_->setVisible(true);
     board_node->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.01f), engine::CallFunc::create([this, row, col, direction, color] {
+        {engine::DelayTime::create(kLineStart), engine::CallFunc::create([this, row, col, direction, color] {
              of_play_movie_line_post(row, col, direction, color);
+         }),
+         engine::DelayTime::create(kLineTravel + kLineLinger), engine::CallFunc::create([this] {
+             --sweeps_running_;
+             sweep_layer_->setVisible(sweeps_running_ > 0);
          })}));
 }
 
@@ -179,8 +189,8 @@ void EffectManager::of_play_movie_line_post(int row, int col, int direction, int
         engine::ParticleSystem* sweep = engine::ParticleSystem::create(kParticleLine);
         sweep->setPosition(point);
         sweep->setScale(board_scale());
-        sweep->runAction(engine::Sequence::create({engine::MoveTo::create(0.6f, end), engine::DelayTime::create(2.0f),
-                                                   engine::RemoveSelf::create()}));
+        sweep->runAction(engine::Sequence::create({engine::MoveTo::create(kLineTravel, end),
+                                                   engine::DelayTime::create(kLineLinger), engine::RemoveSelf::create()}));
         sweep_layer_->addChild(sweep, 1);
     }
 }

@@ -181,7 +181,9 @@ TEST_F(EffectManagerTest, ALineSweepPlaysTheMovieOfItsColourInTheClippedLayer) {
     } cases[] = {{3, 1, "eff_line_3"}, {0, 1, "eff_line_0"}, {7, 2, "eff_line_0"}, {-1, 2, "eff_line_0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.color);
+        EXPECT_FALSE(sweeps()->isVisible());  // its clip costs nothing while no sweep runs
         effects().of_play_movie_line(2, 6, c.direction, c.color);
+        EXPECT_TRUE(sweeps()->isVisible());
         ASSERT_EQ(namesIn(sweeps()), std::vector<std::string>{c.movie});
         const engine::Node* movie = sweeps()->getChildren().front();
         EXPECT_EQ(movie->getPosition(), board().of_cell_center(2, 6));
