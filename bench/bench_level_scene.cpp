@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -76,7 +77,10 @@ BENCHMARK(BM_SoftwareFrameOfALevelScene)->Arg(0)->Arg(4)->Arg(7)->Unit(benchmark
 // the first second, in which the pictures are decoded and the level opens.
 constexpr std::uint64_t kWarmUpFrames = 60;
 
-void BM_WindowFramesOfALevelScene(benchmark::State& state) {
+// Plays `frames` frames of the window on the level at that index and reports the busy part of the frames from
+// `timed_from` on; `at_timed_start` runs at that frame, before the timing starts again.
+void measureWindow(benchmark::State& state, int level, std::uint64_t frames, std::uint64_t timed_from,
+                   const std::function<void()>& at_timed_start) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
@@ -86,16 +90,25 @@ void BM_WindowFramesOfALevelScene(benchmark::State& state) {
         freshEngine();
         const std::string folder = freshSaveFolder();
         engine::WindowHost::Settings settings;
-        settings.max_frames = 180;
+        settings.max_frames = frames;
         engine::WindowHost host(settings);
         DesktopGame game;
         bool started = false;
-        host.run([&] { started = game.start(folder) && game.openLevel(static_cast<int>(state.range(0))); },
-                 [&] {
-                     if (host.frames() == kWarmUpFrames) {
-                         host.resetFrameTimes();
-                     }
-                 });
+        host.run(
+            [&] {
+                started = game.start(folder);
+                // The same draws in every run.
+                DisplayRandom::of_seed_all(1);
+                started = started && game.openLevel(level);
+            },
+            [&] {
+                if (started && host.frames() == timed_from) {
+                    if (at_timed_start) {
+                        at_timed_start();
+                    }
+                    host.resetFrameTimes();
+                }
+            });
         if (!started) {
             state.SkipWithError("the level did not start");
             break;
@@ -108,6 +121,10 @@ void BM_WindowFramesOfALevelScene(benchmark::State& state) {
     state.counters["average_frame_ms"] = average * 1000;
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["frames_per_second_possible"] = average > 0 ? 1 / average : 0;
+}
+
+void BM_WindowFramesOfALevelScene(benchmark::State& state) {
+    measureWindow(state, static_cast<int>(state.range(0)), 180, kWarmUpFrames, {});
 }
 BENCHMARK(BM_WindowFramesOfALevelScene)->Arg(0)->Arg(4)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -224,43 +241,7 @@ BENCHMARK(BM_BoardWorkDuringTheBiggestEffect)->Iterations(20)->Unit(benchmark::k
 constexpr std::uint64_t kSwapFrame = 180;
 
 void BM_WindowFramesThroughTheBiggestEffect(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-    }
-    double average = 0;
-    double worst = 0;
-    for (auto _ : state) {
-        freshEngine();
-        const std::string folder = freshSaveFolder();
-        engine::WindowHost::Settings settings;
-        settings.max_frames = kSwapFrame + 240;
-        engine::WindowHost host(settings);
-        DesktopGame game;
-        bool started = false;
-        host.run(
-            [&] {
-                started = game.start(folder);
-                DisplayRandom::of_seed_all(1);
-                started = started && game.openLevel(0);
-            },
-            [&] {
-                if (started && host.frames() == kSwapFrame) {
-                    swapTwoColourBombs();
-                    host.resetFrameTimes();
-                }
-            });
-        if (!started) {
-            state.SkipWithError("the level did not start");
-            break;
-        }
-        average = host.averageFrameSeconds();
-        worst = host.worstFrameSeconds();
-        freshEngine();
-        std::filesystem::remove_all(folder);
-    }
-    state.counters["average_frame_ms"] = average * 1000;
-    state.counters["worst_frame_ms"] = worst * 1000;
-    state.counters["frames_per_second_possible"] = average > 0 ? 1 / average : 0;
+    measureWindow(state, 0, kSwapFrame + 240, kSwapFrame, swapTwoColourBombs);
 }
 BENCHMARK(BM_WindowFramesThroughTheBiggestEffect)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
