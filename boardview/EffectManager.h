@@ -105,8 +105,8 @@ public:
     void of_play_score(const CellPos& cell, std::int64_t points, int kind);
     void of_shader_blur(engine::Node* node, float first, float second);
 
-    // The line sweeps' layer, over the cover layer in "panel_game": it shows them only over the playable cells, as the piece
-    // layer shows the pieces, so that a sweep never runs over the panels around the board.
+    // The line sweeps' layer, over the cover layer in "panel_game": it shows them only over the playable cells,
+    // as the piece layer shows the pieces, so that a sweep never runs over the panels around the board.
     engine::ClippingNode* sweep_layer() const { return sweep_layer_; }
 
     engine::Node* board_node = nullptr;  // "panel_game"; not owned

@@ -56,7 +56,8 @@ engine::Sequence* EffectManager::create_throw(const Vec2& point) const {
     const float x = DisplayRandom::of_below(2) == 0 ? point.x + 4 * u : point.x - 4 * u;
     const float y = point.y + u * (DisplayRandom::of_fraction() - 6);
     return engine::Sequence::create(
-        {engine::Spawn::create({engine::JumpTo::create(0.8f, Vec2(x, y), 3 * u, 1), engine::RotateBy::create(0.8f, 720)}),
+        {engine::Spawn::create(
+             {engine::JumpTo::create(0.8f, Vec2(x, y), 3 * u, 1), engine::RotateBy::create(0.8f, 720)}),
          engine::RemoveSelf::create()});
 }
 
@@ -203,7 +204,8 @@ void EffectManager::of_play_movie_bomb_timer_exp(int row, int col) {
         if (symbol == nullptr) {
             return;
         }
-        point = board->plates.effect_plate->convertToNodeSpace(symbol->convertToWorldSpace(board->display.timer_bomb_number_pos));
+        const Vec2 number = symbol->convertToWorldSpace(board->display.timer_bomb_number_pos);
+        point = board->plates.effect_plate->convertToNodeSpace(number);
     }
     engine::Sprite* blink = engine::Sprite::createWithSpriteFrameName("effect_bomb_timer_exp.png");
     blink->setPosition(point);

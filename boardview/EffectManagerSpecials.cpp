@@ -189,8 +189,8 @@ void EffectManager::of_play_movie_line_post(int row, int col, int direction, int
         engine::ParticleSystem* sweep = engine::ParticleSystem::create(kParticleLine);
         sweep->setPosition(point);
         sweep->setScale(board_scale());
-        sweep->runAction(engine::Sequence::create({engine::MoveTo::create(kLineTravel, end),
-                                                   engine::DelayTime::create(kLineLinger), engine::RemoveSelf::create()}));
+        sweep->runAction(engine::Sequence::create(
+            {engine::MoveTo::create(kLineTravel, end), engine::DelayTime::create(kLineLinger), engine::RemoveSelf::create()}));
         sweep_layer_->addChild(sweep, 1);
     }
 }
@@ -209,8 +209,8 @@ void EffectManager::of_play_movie_line_three(ToolNeed need) {
 }
 
 void EffectManager::of_play_movie_bomb(int row, int col, int color) {
-    engine::Node* movie = play_movie(board->plates.effect_plate, "eff_bomb" + std::to_string(movie_color(color)) + ".csb",
-                                     centre(row, col), 9, 1.2f * board_scale());
+    const std::string file = "eff_bomb" + std::to_string(movie_color(color)) + ".csb";
+    engine::Node* movie = play_movie(board->plates.effect_plate, file, centre(row, col), 9, 1.2f * board_scale());
     if (engine::Node* smoke = PUI::of_find_by_name(movie, "node_effect_smoke_light")) {
         smoke->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     }

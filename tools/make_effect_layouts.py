@@ -89,8 +89,10 @@ def tool_tool(axis, base):
     """Two specials swapped: they slide together and burst into a cross of light."""
     node, sprite, layout = base.node, base.sprite, base.layout
     root = node("eff_tool_tool_" + axis, children=[
-        node("node_demo1", along(axis, -56), cascadeOpacity=True, children=[sprite("effect_tool_demo1", "target_line.png")]),
-        node("node_demo2", along(axis, 56), cascadeOpacity=True, children=[sprite("effect_tool_demo2", "target_line.png")]),
+        node("node_demo1", along(axis, -56), cascadeOpacity=True,
+             children=[sprite("effect_tool_demo1", "target_line.png")]),
+        node("node_demo2", along(axis, 56), cascadeOpacity=True,
+             children=[sprite("effect_tool_demo2", "target_line.png")]),
         sprite("sp_flash", "effect_white_128_head.png", visible=False),
         sprite("sp_cross_h", "effect_line_beam.png", visible=False),
         sprite("sp_cross_v", "effect_line_beam.png", rotation=90, visible=False),
@@ -223,8 +225,10 @@ def line_sweep(color, base):
         sprite("sp_beam", "effect_line_beam.png", scale=[0.1, 0.9]),
     ])
     nodes = {
-        "sp_glow": {"scale": keys((0, [0.1, 2.2]), (10, [14, 2.2]), (30, [14, 1.2])), "opacity": keys((10, 255), (30, 0))},
-        "sp_beam": {"scale": keys((0, [0.1, 0.9]), (8, [14, 0.9]), (30, [14, 0.3])), "opacity": keys((14, 255), (30, 0))},
+        "sp_glow": {"scale": keys((0, [0.1, 2.2]), (10, [14, 2.2]), (30, [14, 1.2])),
+                    "opacity": keys((10, 255), (30, 0))},
+        "sp_beam": {"scale": keys((0, [0.1, 0.9]), (8, [14, 0.9]), (30, [14, 0.3])),
+                    "opacity": keys((14, 255), (30, 0))},
     }
     return layout(root, {"length": 30, "nodes": nodes})
 
@@ -276,7 +280,8 @@ def board_flashes(base):
     # The colour bomb bursts; its beams play this movie again on the same node.
     movies["eff_same_exp.csb"] = layout(node("eff_same_exp", children=[
         sprite("sp_glow", "effect_rainbow_glow.png"), sprite("sp_ring", "effect_shock_ring.png")]),
-        {"length": 40, "nodes": {"sp_glow": pop(0, 16, 40, grow=(0.5, 1.8)), "sp_ring": pop(0, 10, 34, grow=(0.3, 2.0))}})
+        {"length": 40, "nodes": {"sp_glow": pop(0, 16, 40, grow=(0.5, 1.8)),
+                                 "sp_ring": pop(0, 10, 34, grow=(0.3, 2.0))}})
     # One beam of a colour bomb, played at its head inside the beam's clip, which shows it from the bomb to
     # the target: the bolt reaches back along the whole clip and flickers out.
     movies["eff_same_fly.csb"] = layout(node("eff_same_fly", children=[

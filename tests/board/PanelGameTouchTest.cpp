@@ -175,6 +175,7 @@ struct OpeningCase {
     std::string b_token;
     const char* movie;
     std::vector<std::vector<std::string>> pictures;  // by stand-in holder, the pictures put in it
+    bool between = false;  // played between the two cells, else on the second
 };
 
 TEST_F(PanelGameTouchTest, ASpecialSwapOpensWithItsMovieShowingBothPieces) {
@@ -192,8 +193,8 @@ TEST_F(PanelGameTouchTest, ASpecialSwapOpensWithItsMovieShowingBothPieces) {
         // Two lines: each piece on its own stand-in, the first cell's piece first (the pieces have swapped).
         {"line into line", {2, 1}, "2r", {2, 2}, "4c", "eff_tool_tool_x", {{"col4.png"}, {"row2.png"}}},
         {"line into line above", {1, 2}, "2r", {2, 2}, "4c", "eff_tool_tool_y", {{"col4.png"}, {"row2.png"}}},
-        {"colour bomb into colour bomb", {2, 1}, "S", {2, 2}, "S", "eff_same_double1_bomb_x", {}},
-        {"colour bomb into colour bomb above", {1, 2}, "S", {2, 2}, "S", "eff_same_double1_bomb_y", {}},
+        {"colour bomb into colour bomb", {2, 1}, "S", {2, 2}, "S", "eff_same_double1_bomb_x", {}, true},
+        {"colour bomb into colour bomb above", {1, 2}, "S", {2, 2}, "S", "eff_same_double1_bomb_y", {}, true},
     };
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,16 +208,15 @@ TEST_F(PanelGameTouchTest, ASpecialSwapOpensWithItsMovieShowingBothPieces) {
             movie = child->getName() == c.movie ? child : movie;
         }
         ASSERT_NE(movie, nullptr);
-        const engine::Vec2 at = c.movie == std::string("eff_same_double1_bomb_x") ||
-                                        c.movie == std::string("eff_same_double1_bomb_y")
-                                    ? (board().of_cell_center(c.a.row, c.a.col) + board().of_cell_center(c.b.row, c.b.col)) * 0.5f
-                                    : board().of_cell_center(c.b.row, c.b.col);
+        const engine::Vec2 at_a = board().of_cell_center(c.a.row, c.a.col);
+        const engine::Vec2 at_b = board().of_cell_center(c.b.row, c.b.col);
+        const engine::Vec2 at = c.between ? (at_a + at_b) * 0.5f : at_b;
         EXPECT_EQ(movie->getPosition(), at);
         EXPECT_FALSE(symbol(c.a.row, c.a.col)->isVisible());
         EXPECT_FALSE(symbol(c.b.row, c.b.col)->isVisible());
-        const std::vector<std::string> holders = c.pictures.size() == 3
-                                                     ? std::vector<std::string>{"node_side1", "node_side2", "node_middle"}
-                                                     : std::vector<std::string>{"node_demo1", "node_demo2"};
+        const std::vector<std::string> holders =
+            c.pictures.size() == 3 ? std::vector<std::string>{"node_side1", "node_side2", "node_middle"}
+                                   : std::vector<std::string>{"node_demo1", "node_demo2"};
         for (std::size_t i = 0; i < c.pictures.size(); ++i) {
             engine::Node* holder = PUI::of_find_by_name(movie, holders[i]);
             ASSERT_NE(holder, nullptr);

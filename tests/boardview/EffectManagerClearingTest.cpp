@@ -112,7 +112,8 @@ TEST_F(EffectManagerClearingTest, EachLayerThatWentDownShowsItsBurstsAndPlaysIts
          {{"particle_oil2.png", 1}, {"particle_oil1.png", 1}}, {"sound_clear_oil.mp3"}},
         {"moving stone 5 to 2",
          [](Cell& b, Cell& a) {
-             b.symbol = a.symbol = SYMBOL_MOVE_STONE, b.move_type = a.move_type = MOVE_STONE, b.move_hp = 5, a.move_hp = 2;
+             b.symbol = a.symbol = SYMBOL_MOVE_STONE, b.move_type = a.move_type = MOVE_STONE;
+             b.move_hp = 5, a.move_hp = 2;
          },
          {{"particle_move_stone5.png", 2}, {"particle_move_stone4.png", 2}, {"particle_move_stone3.png", 2}},
          {"sound_clear_move_stone.mp3"}},
@@ -121,7 +122,8 @@ TEST_F(EffectManagerClearingTest, EachLayerThatWentDownShowsItsBurstsAndPlaysIts
          {{"particle_hard_move_stone2.png", 2}, {"particle_hard_move_stone1.png", 2}}, {"sound_clear_move_stone.mp3"}},
         {"static moving stone 4 to 3",
          [](Cell& b, Cell& a) {
-             b.symbol = a.symbol = SYMBOL_MOVE_STONE, b.move_type = a.move_type = MOVE_STATIC, b.move_hp = 4, a.move_hp = 3;
+             b.symbol = a.symbol = SYMBOL_MOVE_STONE, b.move_type = a.move_type = MOVE_STATIC;
+             b.move_hp = 4, a.move_hp = 3;
          },
          {{"particle_move_static_stone4.png", 1}}, {"sound_clear_stone_oil.mp3"}},
         {"chocolate 2 to 0, no chocolate target",

@@ -60,12 +60,16 @@ protected:
         if (MissingAssets::instance().names().empty()) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure() << "missing: " << ::testing::PrintToString(MissingAssets::instance().names());
+        return ::testing::AssertionFailure()
+               << "missing: " << ::testing::PrintToString(MissingAssets::instance().names());
     }
 };
 
 TEST_F(BoardEffectAssetsTest, EveryLayerAndStoneClearedAtEveryLevelFindsItsParticles) {
     ASSERT_TRUE(openQuietBoard());
+    // The preloaded clear particles are frames of the clear-particle layer's own picture.
+    clear([](Cell& b, Cell&) { b.jelly = 1; });
+    EXPECT_EQ(board().plates.particles_hetu->getChildrenCount(), 1u);
     for (int level = 1; level <= 5; ++level) {
         clear([level](Cell& b, Cell&) { b.jelly = level, b.lock = std::min(level, 3), b.oil = std::min(level, 2); });
         clear([level](Cell& b, Cell& a) { b.jelly = level + 1, a.jelly = level, b.moveoil = 1; });
