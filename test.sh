@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the includes against the order of the layers, builds, and runs every test:
-# first the normal build, then the sanitizer build, then a short fuzz run of the level text reader (clang).
+# first the normal build, then the sanitizer build, then a short run of each fuzz target (clang).
 # The test builds carry the developer tools; the player's build (./run.sh, in build/) does not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
@@ -20,7 +20,7 @@ echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-sanitize -DTOVEL_SANITIZE=ON -DTOVEL_BUILD_BENCH=OFF -DTOVEL_DEVELOPER_TOOLS=ON
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
-echo "== fuzz the level text reader for 30 seconds"
-scripts/fuzz_level.sh 30
+echo "== fuzz every fuzz target for 20 seconds"
+scripts/fuzz.sh all 20
 
 echo "== all tests passed"

@@ -60,8 +60,8 @@ void BM_SoftwareFrameOfALevelScene(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    TestDriver::advance(3);  // the opening effects end and the board settles
     engine::SoftwareBackEnd back_end(kWidth, kHeight);
+    TestDriver::advance(3);  // the opening effects end and the board settles
     back_end.renderScene();  // textures and texts decoded once, as in play
     for (auto _ : state) {
         back_end.renderScene();

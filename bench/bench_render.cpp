@@ -170,13 +170,13 @@ Scene* boardScene() {
     addCells(board);
     addSparkles(board);
     addPanel(scene);
-    TestDriver::advance(2.0);  // the particles fill up
     return scene;
 }
 
 void BM_SoftwareFrameOfABoardScene(benchmark::State& state) {
     boardScene();
     SoftwareBackEnd back_end(kWidth, kHeight, static_cast<unsigned>(state.range(0)));
+    TestDriver::advance(2.0);  // the particles fill up (they move only while a renderer exists)
     back_end.renderScene();  // textures and texts decoded once, as in play
     for (auto _ : state) {
         back_end.renderScene();

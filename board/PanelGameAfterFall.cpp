@@ -500,7 +500,8 @@ bool PanelGame::of_drop_luck_special() {
     cell.color2 = -1;
     const engine::Vec2 top(g->visible_size.width / 2, g->visible_size.height + 20);
     sounds_.play_sound(kStarShowSound);
-    of_fly_piece_to(pos.row, pos.col, plates.effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false), false);
+    of_fly_piece_to(pos.row, pos.col, plates.effect_plate->convertToNodeSpace(top), cell.of_get_tex_file_symbol(false),
+                    false);
     return true;
 }
 

@@ -77,8 +77,8 @@ void PanelGame::of_timing_hint() {
 void PanelGame::do_tool_need_ending_wheel_do(int row, int col, int kind, int direction, bool footcloth) {
     if (is_inside(row, col)) {
         Cell& cell = cell_at(row, col);
-        const bool takes_tool = cell.map == 1 && Cell::is_color_kind(cell.symbol) && cell.tool <= TOOL_NONE && cell.lock == 0 &&
-                                cell.oil == 0;
+        const bool takes_tool = cell.map == 1 && Cell::is_color_kind(cell.symbol) && cell.tool <= TOOL_NONE &&
+                                cell.lock == 0 && cell.oil == 0;
         int tool = TOOL_NONE;
         if (takes_tool) {
             switch (kind) {

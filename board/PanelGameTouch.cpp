@@ -189,7 +189,8 @@ void PanelGame::of_resolve_pair(bool forced) {
     const CellPos a = gesture.touched_cells.front();
     const CellPos b = gesture.touched_cells.back();
     const MatchRule& rule = *screen_.match_rule;
-    const bool valid = gesture.touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
+    const bool valid =
+        gesture.touched_cells.size() == 2 && is_inside(a) && is_inside(b) && (forced || are_neighbours(a, b));
     if (!valid || (!forced && rule.of_exists_bar(a.row, a.col, b.row, b.col))) {
         gesture.touched_cells.clear();
         return;
@@ -328,16 +329,16 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_SAME_SAME: {
         hide_pair();
         const engine::Vec2 middle = (of_cell_center(a.row, a.col) + at_b) * 0.5f;
-        PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x, middle.y, 9,
-                                         1.5f * k);
+        PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_same_double1_bomb" + axis, middle.x,
+                                         middle.y, 9, 1.5f * k);
         sounds_.play_sound(kBombLineStartSound);
         return 2.0f;
     }
     case SWAP_BOMB_BOMB:
     case SWAP_LINE_BOMB: {
         hide_pair();
-        engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_bomb_line" + axis, at_b.x,
-                                                               at_b.y, 9, 1.5f * k);
+        engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_bomb_line" + axis,
+                                                               at_b.x, at_b.y, 9, 1.5f * k);
         of_show_pair_pictures(movie, a, b, true);
         play_panel_shake(1.8f);
         sounds_.play_sound(kBombLineStartSound);
@@ -348,8 +349,8 @@ float PanelGame::play_big_tool_effect(const CellPos& a, const CellPos& b, int ac
     case SWAP_FISH_BOMB:
     case SWAP_FISH_FISH: {
         hide_pair();
-        engine::Node* movie =
-            PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_tool_tool" + axis, at_b.x, at_b.y, 9, k);
+        engine::Node* movie = PUI::of_create_movie_by_csb_once(plates.effect_plate, folder + "eff_tool_tool" + axis,
+                                                               at_b.x, at_b.y, 9, k);
         of_show_pair_pictures(movie, a, b, false);
         play_panel_shake(0.8f);
         sounds_.play_sound(kToolToolSound);

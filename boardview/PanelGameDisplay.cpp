@@ -103,8 +103,8 @@ void PanelGame::of_refresh_jelly(int row, int col, const Cell& cell, float delay
         nodes.jelly_sprites[row][col] = nullptr;
     }
     if (cell.jelly >= 1) {
-        nodes.jelly_sprites[row][col] =
-            add_frame_sprite(plates.layer_depth2, numbered("jelly", cell.jelly), of_cell_center(row, col), 0, cell_scale.x);
+        nodes.jelly_sprites[row][col] = add_frame_sprite(plates.layer_depth2, numbered("jelly", cell.jelly),
+                                                         of_cell_center(row, col), 0, cell_scale.x);
     }
 }
 
@@ -485,7 +485,8 @@ void PanelGame::of_reset_wind_single(int row, int col) {
             add_frame_sprite(plates.piece_layer, "wind_broken.png", of_cell_center(row, col), 4, cell_scale.x);
     }
     if (cell.wind == WIND_SPINNING) {
-        engine::Sprite* blades = add_frame_sprite(plates.piece_layer, "wind.png", of_cell_center(row, col), 5, cell_scale.x);
+        engine::Sprite* blades =
+            add_frame_sprite(plates.piece_layer, "wind.png", of_cell_center(row, col), 5, cell_scale.x);
         blades->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
         nodes.wind_move_sprites[row][col] = blades;
     }
@@ -599,8 +600,9 @@ void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Cel
     exit->setOpacity(180);
     exit->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::FadeTo::create(1, 180), engine::FadeTo::create(1, 250)})));
-    exit->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(1, Vec2(0, -5 * terrain_.map_scale.y)), engine::MoveBy::create(1, Vec2(0, 5 * terrain_.map_scale.y))})));
+    exit->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::MoveBy::create(1, Vec2(0, -5 * terrain_.map_scale.y)),
+                                  engine::MoveBy::create(1, Vec2(0, 5 * terrain_.map_scale.y))})));
     plates.board_back->addChild(exit, 2);
 }
 
@@ -639,7 +641,8 @@ void PanelGame::of_hide_help() {
         plates.help_node = nullptr;
     }
     if (plates.help_page != nullptr) {
-        plates.help_page->runAction(engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
+        plates.help_page->runAction(
+            engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
         plates.help_page = nullptr;
     }
 }

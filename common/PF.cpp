@@ -1,8 +1,11 @@
 #include "common/PF.h"
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -25,21 +28,55 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Writes a sibling temporary file, syncs it and renames it over the target, so that a failure at
-// any point leaves the previous content in place.
+const char* const kLogTag = "save";
+
+// A failing save folder is reported once, not at every change; a save that works again ends the spell.
+class SaveFailureReport {
+public:
+    static void failed(const std::string& path, int error) {
+        if (!reported_) {
+            reported_ = true;
+            engine::Log::error(kLogTag, "progress cannot be saved: " + path + ": " + std::strerror(error) +
+                                            "; the game goes on without saving");
+        }
+    }
+    static void succeeded() { reported_ = false; }
+
+private:
+    static inline bool reported_ = false;
+};
+
+// Writes a temporary file of its own beside the target (two processes on one folder never share one),
+// syncs it and renames it over the target, so that a failure at any point leaves the previous content in
+// place and a reader sees either the old file or the new one.
 void replaceFile(const std::string& path, const std::string& text) {
     const std::string content = text.substr(0, std::strlen(text.c_str()));
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (engine::FileUtils::instance().writeToScratch(path, content)) {
         return;
     }
-    bool ok = writeAll(fd, content.data(), content.size());
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    std::string temporary = path + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SaveFailureReport::failed(path, errno);
+        return;
     }
+    int error = 0;
+    // Keeps the errno of the first step that fails.
+    const auto step = [&error](bool ok) {
+        if (!ok && error == 0) {
+            error = errno;
+        }
+        return ok;
+    };
+    bool ok = step(writeAll(fd, content.data(), content.size())) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temporary.c_str(), path.c_str()) == 0);
+    if (ok) {
+        SaveFailureReport::succeeded();
+        return;
+    }
+    ::unlink(temporary.c_str());
+    SaveFailureReport::failed(path, error);
 }
 
 template <typename T, typename Convert>
@@ -72,6 +109,18 @@ PF::Matrix<T> readGrid(std::string text, const std::string& separator, int rows,
 
 std::string PF::read_string(const std::string& key) {
     return engine::FileUtils::instance().getStringFromFile(engine::FileUtils::instance().writablePath() + key);
+}
+
+bool PF::keep_aside(const std::string& key) {
+    const std::string path = engine::FileUtils::instance().writablePath() + key;
+    const std::string backup = path + ".bad";
+    if (std::rename(path.c_str(), backup.c_str()) != 0) {
+        engine::Log::error(kLogTag, "save file " + path + " cannot be read and cannot be kept aside: " +
+                                        std::strerror(errno));
+        return false;
+    }
+    engine::Log::error(kLogTag, "save file " + path + " cannot be read; it is kept as " + backup);
+    return true;
 }
 
 void PF::write_string(const std::string& key, const std::string& text) {
@@ -109,6 +158,15 @@ std::int64_t PF::key_decimal(const std::string& text, const std::string& key) {
 
 std::string PF::key_format(const std::string& text, const std::string& key) {
     std::string value = PF::key(text, key);
+    format_string(value);
+    return value;
+}
+
+std::string PF::key_saved_text(const std::string& text, const std::string& key) {
+    std::string value = PF::key(text, key);
+    // Cleaned after the removal, which may leave blank lines or a line break at an end.
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '\0' || c == '[' || c == ']'; }),
+                value.end());
     format_string(value);
     return value;
 }

@@ -15,10 +15,15 @@ public:
     // The whole content of the save file named key, or "" when it is missing or unreadable.
     static std::string read_string(const std::string& key);
     // Replaces the save file named key with text (up to its first NUL byte). The old file stays
-    // untouched when the new content cannot be written completely.
+    // untouched when the new content cannot be written completely; the first failure after a working
+    // save is reported on the log, and the game goes on.
     static void write_string(const std::string& key, const std::string& text);
     // The same for directory + "/" + file_name; an empty directory writes nothing.
     static void write_string(const std::string& directory, const std::string& file_name, const std::string& text);
+    // Renames the save file named key to key + ".bad" (replacing an older one) and reports it on the log:
+    // for an owner that finds its file present but unreadable, so that the next save does not overwrite
+    // what the player had. False when the file could not be moved.
+    static bool keep_aside(const std::string& key);
 
     // One record "[key]value[key]\r\n".
     template <typename T>
@@ -48,6 +53,10 @@ public:
     static std::int64_t key_decimal(const std::string& text, const std::string& key);
     // PF::key cleaned by PF::format_string.
     static std::string key_format(const std::string& text, const std::string& key);
+    // PF::key_format for a text field of a save file, which its owner saves again: without the NUL bytes
+    // (a write ends at the first one) and the brackets (which could form another record's tag) that would
+    // not read back as they were.
+    static std::string key_saved_text(const std::string& text, const std::string& key);
     // Removes "\r", tabs, spaces and blank lines, and line breaks at either end.
     static void format_string(std::string& text);
     // Replaces every occurrence of pattern, left to right; replacements are not searched again.

@@ -4,6 +4,7 @@ namespace engine {
 
 void ActionParts::assign(const std::vector<FiniteTimeAction*>& parts) {
     parts_.clear();
+    parts_.reserve(parts.size());
     for (FiniteTimeAction* part : parts) {
         if (part != nullptr) {
             parts_.emplace_back(part);

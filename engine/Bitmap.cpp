@@ -92,11 +92,22 @@ Color4B Bitmap::straightPixel(int x, int y) const {
 }
 
 void Bitmap::fill(const Color4B& premultiplied) {
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = premultiplied.r;
-        pixels_[i + 1] = premultiplied.g;
-        pixels_[i + 2] = premultiplied.b;
-        pixels_[i + 3] = premultiplied.a;
+    fill(premultiplied, PixelBox::whole(width_, height_));
+}
+
+void Bitmap::fill(const Color4B& premultiplied, const PixelBox& box) {
+    const PixelBox part = box.clampedTo(width_, height_);
+    if (part.empty()) {
+        return;
+    }
+    for (int y = part.top; y < part.bottom; ++y) {
+        std::uint8_t* pixel = row(y) + static_cast<std::size_t>(part.left) * 4;
+        for (int x = part.left; x < part.right; ++x, pixel += 4) {
+            pixel[0] = premultiplied.r;
+            pixel[1] = premultiplied.g;
+            pixel[2] = premultiplied.b;
+            pixel[3] = premultiplied.a;
+        }
     }
 }
 
@@ -128,8 +139,8 @@ Image* Bitmap::newImage(bool opaque) const {
     return image;
 }
 
-bool Bitmap::savePng(const std::string& path, bool opaque) const {
-    return !empty() && newImage(opaque)->saveToFile(path);
+bool Bitmap::savePng(const std::string& path, bool opaque, PngCompression compression) const {
+    return !empty() && newImage(opaque)->saveToFile(path, compression);
 }
 
 Color4B Bitmap::premultiplied(const Color4B& straight) {

@@ -4,6 +4,8 @@
 // pixels.
 
 #include "engine/Color.h"
+#include "engine/PixelBox.h"
+#include "engine/PngCompression.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,8 @@ public:
 
     // Every pixel set to the premultiplied colour.
     void fill(const Color4B& premultiplied);
+    // Only the pixels of the box (the part of it on the bitmap).
+    void fill(const Color4B& premultiplied, const PixelBox& box);
 
     std::uint8_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * rowBytes(); }
     const std::uint8_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * rowBytes(); }
@@ -50,7 +54,8 @@ public:
     // An autoreleased image of the straight pixels.
     Image* newImage(bool opaque = false) const;
     // Writes a PNG file; false when the bitmap is empty or the file cannot be written.
-    bool savePng(const std::string& path, bool opaque = false) const;
+    bool savePng(const std::string& path, bool opaque = false,
+                 PngCompression compression = PngCompression::Small) const;
 
     // The straight colour as premultiplied.
     static Color4B premultiplied(const Color4B& straight);

@@ -38,6 +38,15 @@ struct DrawCommand {
     // stencil pixels whose alpha is above the threshold (1 or more: the stencil's whole shape).
     bool inverted = false;
     float alpha_threshold = 1;
+
+    bool operator==(const DrawCommand& other) const {
+        return kind == other.kind && first_vertex == other.first_vertex && vertex_count == other.vertex_count &&
+               min_row == other.min_row && max_row == other.max_row && texture == other.texture && u0 == other.u0 &&
+               v0 == other.v0 && u1 == other.u1 && v1 == other.v1 && smooth == other.smooth &&
+               blend == other.blend && gray == other.gray && inverted == other.inverted &&
+               alpha_threshold == other.alpha_threshold;
+    }
+    bool operator!=(const DrawCommand& other) const { return !(*this == other); }
 };
 
 }  // namespace engine

@@ -69,6 +69,50 @@ void DrawList::clear() {
     commands_.clear();
     vertices_.clear();
     polygons_ = 0;
+    changing_picture_ = false;
+}
+
+bool DrawList::changedSince(const DrawList& before, PixelBox& changed) const {
+    changed = PixelBox();
+    if (changing_picture_ || before.changing_picture_ || commands_.size() != before.commands_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& now = commands_[i];
+        const DrawCommand& then = before.commands_[i];
+        if (now.kind != DrawCommand::Kind::Polygon || then.kind != DrawCommand::Kind::Polygon) {
+            if (!(now == then)) {
+                return false;
+            }
+        } else if (!samePolygon(now, then, before)) {
+            // Where it was and where it is now; a clip it draws into changes only there too.
+            changed = changed.united(boxOf(now)).united(before.boxOf(then));
+        }
+    }
+    return true;
+}
+
+PixelBox DrawList::boxOf(const DrawCommand& polygon) const {
+    const DrawVertex* corners = vertices_.data() + polygon.first_vertex;
+    float left = corners[0].x;
+    float right = corners[0].x;
+    for (std::uint32_t i = 1; i < polygon.vertex_count; ++i) {
+        left = std::min(left, corners[i].x);
+        right = std::max(right, corners[i].x);
+    }
+    // A pixel is filled when its centre lies inside, so one more on each side covers every rounding.
+    return {static_cast<int>(std::floor(std::max(left, -1e6f))) - 1, polygon.min_row,
+            static_cast<int>(std::ceil(std::min(right, 1e6f))) + 1, polygon.max_row + 1};
+}
+
+bool DrawList::samePolygon(const DrawCommand& now, const DrawCommand& then, const DrawList& before) const {
+    DrawCommand placed = then;
+    placed.first_vertex = now.first_vertex;  // earlier polygons may have more or fewer corners
+    if (!(placed == now)) {
+        return false;
+    }
+    const auto corners = vertices_.begin() + now.first_vertex;
+    return std::equal(corners, corners + now.vertex_count, before.vertices_.begin() + then.first_vertex);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/DrawCommand.h"
 #include "engine/DrawVertex.h"
+#include "engine/PixelBox.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,16 +22,30 @@ public:
     void endStencil();
     void popClip();
 
+    // The list draws a picture that may change in place (a render texture): it never equals another list.
+    void markChangingPicture() { changing_picture_ = true; }
+
     void clear();
     bool empty() const { return commands_.empty(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     std::size_t polygonCount() const { return polygons_; }
 
+    // The pixels that may differ between what `before` drew and what this list draws: an empty box when both
+    // draw the same (pictures are compared by address). False when they differ in more than their polygons
+    // (another count of commands, other clips, a picture that changes in place): then any pixel may differ.
+    bool changedSince(const DrawList& before, PixelBox& changed) const;
+
 private:
+    // Whether two polygons, this list's and one of `before`, fill the same pixels alike.
+    bool samePolygon(const DrawCommand& now, const DrawCommand& then, const DrawList& before) const;
+    // The pixels the polygon may touch.
+    PixelBox boxOf(const DrawCommand& polygon) const;
+
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::size_t polygons_ = 0;
+    bool changing_picture_ = false;
 };
 
 }  // namespace engine

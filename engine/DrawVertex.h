@@ -13,6 +13,12 @@ struct DrawVertex {
     float g = 1;
     float b = 1;
     float a = 1;
+
+    bool operator==(const DrawVertex& other) const {
+        return x == other.x && y == other.y && u == other.u && v == other.v && r == other.r && g == other.g &&
+               b == other.b && a == other.a;
+    }
+    bool operator!=(const DrawVertex& other) const { return !(*this == other); }
 };
 
 }  // namespace engine

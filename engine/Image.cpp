@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -43,9 +44,27 @@ bool Image::initWithRawData(const unsigned char* pixels, int width, int height) 
     return true;
 }
 
-std::vector<unsigned char> Image::encodePng() const {
+std::vector<unsigned char> Image::encodePng(PngCompression compression) const {
     std::vector<unsigned char> bytes;
     if (pixels_.empty()) {
+        return bytes;
+    }
+    if (compression == PngCompression::Fast) {
+        // libpng's fast mode: no filters and the quickest deflate.
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(width_);
+        image.height = static_cast<png_uint_32>(height_);
+        image.format = PNG_FORMAT_RGBA;
+        image.flags = PNG_IMAGE_FLAG_FAST;
+        png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+        bytes.resize(size);
+        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), 0, nullptr) == 0) {
+            bytes.clear();
+        } else {
+            bytes.resize(size);
+        }
+        png_image_free(&image);
         return bytes;
     }
     auto append = [](void* context, void* data, int size) {
@@ -59,8 +78,8 @@ std::vector<unsigned char> Image::encodePng() const {
     return bytes;
 }
 
-bool Image::saveToFile(const std::string& path) const {
-    const std::vector<unsigned char> bytes = encodePng();
+bool Image::saveToFile(const std::string& path, PngCompression compression) const {
+    const std::vector<unsigned char> bytes = encodePng(compression);
     if (bytes.empty()) {
         return false;
     }

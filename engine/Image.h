@@ -1,6 +1,7 @@
 #pragma once
 // A picture decoded into memory: RGBA pixels, 8 bits per channel, rows from the top.
 
+#include "engine/PngCompression.h"
 #include "engine/Ref.h"
 
 #include <cstddef>
@@ -21,8 +22,8 @@ public:
     bool initWithRawData(const unsigned char* pixels, int width, int height);
 
     // The picture as PNG bytes (empty for an image without pixels); `saveToFile` writes them.
-    std::vector<unsigned char> encodePng() const;
-    bool saveToFile(const std::string& path) const;
+    std::vector<unsigned char> encodePng(PngCompression compression = PngCompression::Small) const;
+    bool saveToFile(const std::string& path, PngCompression compression = PngCompression::Small) const;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

@@ -14,6 +14,11 @@ float number(const PlistValue& dictionary, const char* key, float fallback) {
     return value != nullptr ? value->asFloat() : fallback;
 }
 
+int integer(const PlistValue& dictionary, const char* key, int fallback) {
+    const PlistValue* value = dictionary.find(key);
+    return value != nullptr ? value->asInt() : fallback;
+}
+
 Vec2 pair(const PlistValue& dictionary, const char* x_key, const char* y_key, const Vec2& fallback) {
     return {number(dictionary, x_key, fallback.x), number(dictionary, y_key, fallback.y)};
 }
@@ -105,10 +110,10 @@ ParticleSettings ParticleSettings::fromDictionary(const PlistValue& dictionary) 
     s.position_variance = pair(dictionary, "sourcePositionVariancex", "sourcePositionVariancey", s.position_variance);
     s.gravity = pair(dictionary, "gravityx", "gravityy", s.gravity);
     s.emitter_mode = number(dictionary, "emitterType", 0) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    s.total_particles = static_cast<int>(number(dictionary, "maxParticles", 0));
+    s.total_particles = std::min(integer(dictionary, "maxParticles", 0), kMostParticles);
     s.emission_rate = number(dictionary, "emissionRate", s.life > 0 ? s.total_particles / s.life : 0);
     s.rotation_is_direction = dictionary["rotationIsDir"].asBool();
-    const int position_type = static_cast<int>(number(dictionary, "positionType", 0));
+    const int position_type = integer(dictionary, "positionType", 0);
     s.position_type = position_type == 1 ? PositionType::Relative
                       : position_type == 2 ? PositionType::Grouped
                                            : PositionType::Free;

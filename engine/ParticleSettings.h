@@ -20,11 +20,15 @@ struct ParticleSettings {
     enum class PositionType { Free = 0, Relative = 1, Grouped = 2 };
 
     static constexpr float kDurationInfinity = -1;
+    // The most particles a file can ask for, so that no file makes an emitter allocate or draw without
+    // bound (the game's files ask for 60 at most).
+    static constexpr int kMostParticles = 1000;
     // An end size of this value keeps every particle at its start size.
     static constexpr float kSizeSameAsStart = -1;
 
     // Reads a particle file's root dictionary; a key that is absent keeps the default below. The emission
-    // rate, unless the file gives one, is the total count over the life.
+    // rate, unless the file gives one, is the total count over the life; the count is at most
+    // kMostParticles.
     static ParticleSettings fromDictionary(const PlistValue& dictionary);
 
     // How long a particle emitted now can live: the life plus its variance (which spreads both ways).

@@ -1,9 +1,9 @@
 #include "engine/ParticleSystem.h"
 
 #include "engine/Action.h"
-#include "engine/FileUtils.h"
 #include "engine/MissingAssets.h"
-#include "engine/PlistValue.h"
+#include "engine/ParticleFileCache.h"
+#include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 
 #include <algorithm>
@@ -11,11 +11,6 @@
 namespace engine {
 
 namespace {
-
-std::string folderOf(const std::string& file) {
-    const std::size_t slash = file.find_last_of('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
 
 Vec2 scaled(const Vec2& point, float factor) {
     return {point.x * factor, point.y * factor};
@@ -50,8 +45,8 @@ bool ParticleSystem::initWithSettings(const ParticleSettings& settings) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plist_file) {
-    const PlistValue root = PlistValue::readFile(plist_file);
-    if (!root.isDictionary()) {
+    const ParticleFileCache::Entry& file = ParticleFileCache::instance().get(plist_file);
+    if (file.missing) {
         MissingAssets::instance().record(plist_file);
         ParticleSettings placeholder;
         placeholder.duration = kMissingFileDuration;
@@ -62,24 +57,15 @@ bool ParticleSystem::initWithFile(const std::string& plist_file) {
         missing_ = true;
         return true;
     }
-    if (!initWithSettings(ParticleSettings::fromDictionary(root))) {
+    if (!initWithSettings(file.settings)) {
         return false;
     }
     file_name_ = plist_file;
-    setPosition(root["sourcePositionx"].asFloat(), root["sourcePositiony"].asFloat());
-    loadTexture(plist_file);
-    return true;
-}
-
-void ParticleSystem::loadTexture(const std::string& plist_file) {
-    const std::string& name = settings_.texture_file;
-    if (name.empty()) {
-        return;
+    setPosition(file.position);
+    if (!file.texture.empty()) {
+        setTexture(TextureCache::instance().addImage(file.texture));
     }
-    const std::string beside = folderOf(plist_file) + name;
-    const FileUtils& files = FileUtils::instance();
-    const std::string& chosen = files.isFileExist(beside) || !files.isFileExist(name) ? beside : name;
-    setTexture(TextureCache::instance().addImage(chosen));
+    return true;
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
@@ -151,8 +137,12 @@ Vec2 ParticleSystem::emissionOrigin() const {
 }
 
 void ParticleSystem::update(float dt) {
-    const bool emitting = isActive();
-    emitter_.update(dt, settings_, emitting, emitting ? emissionOrigin() : Vec2());
+    if (Renderer::anyExists()) {
+        const bool emitting = isActive();
+        emitter_.update(dt, settings_, emitting, emitting ? emissionOrigin() : Vec2());
+    } else if (!emitter_.particles().empty()) {
+        emitter_.clear();
+    }
     elapsed_ += dt;
     if (auto_remove_on_finish_ && isFinished()) {
         RefPtr<Node> keep(this);

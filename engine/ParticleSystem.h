@@ -3,7 +3,8 @@
 // texture (or part of one), its course in time and its particles. It emits for its duration (for ever when
 // infinite) and is finished once the longest life has passed since it stopped; one set to remove itself on
 // finish then leaves its parent. A missing file gives a system that emits nothing for one second. The
-// particles move while the node is active; the renderer draws them.
+// particles move while the node is active and a renderer exists (see `Renderer::anyExists`); without one the
+// system keeps its timing, and its finish, but has no particles. The renderer draws them.
 
 #include "engine/Node.h"
 #include "engine/ParticleEmitter.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace engine {
-
-class PlistValue;
 
 class ParticleSystem : public Node {
 public:
@@ -82,7 +81,6 @@ public:
 private:
     // When emitting stops (or stopped), in seconds from the start; negative while it emits for ever.
     double stopTime() const;
-    void loadTexture(const std::string& plist_file);
     // Where new particles start, in the space of the position type.
     Vec2 emissionOrigin() const;
 

@@ -4,8 +4,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -131,6 +134,16 @@ double PlistValue::asDouble() const {
         return std::strtod(text_.c_str(), nullptr);
     }
     return number_;
+}
+
+int PlistValue::asInt() const {
+    const double value = asDouble();
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double low = std::numeric_limits<int>::min();
+    const double high = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, low, high));
 }
 
 bool PlistValue::asBool() const {

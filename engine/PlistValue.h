@@ -34,7 +34,8 @@ public:
     std::string asString() const;
     double asDouble() const;
     float asFloat() const { return static_cast<float>(asDouble()); }
-    int asInt() const { return static_cast<int>(asDouble()); }
+    // Beyond the int range the value clamps to its ends; not a number reads as 0.
+    int asInt() const;
     bool asBool() const;
 
     // Dictionary entries and array items, in file order.

@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxThreads = 16;
 // Bands smaller than this are not worth a turn of a thread.
 constexpr int kMinBandRows = 16;
+constexpr int kMinBandPixels = 32 * 1024;
 constexpr int kBandsPerThread = 4;
 
 // An attribute that varies linearly over a polygon: value = at + dx * x + dy * y (pixel centres).
@@ -36,7 +37,17 @@ struct PolygonSetup {
 
 int toByte(float value) {
     const float scaled = value * 255.0f + 0.5f;
-    return scaled <= 0 ? 0 : (scaled >= 255 ? 255 : static_cast<int>(scaled));
+    return !(scaled > 0) ? 0 : (scaled >= 255 ? 255 : static_cast<int>(scaled));
+}
+
+// The first column whose centre lies at or beyond x, within 0..width; clamped before the cast, so that a
+// vertex far off the target (or not a number) cannot overflow the int.
+int firstColumnFrom(float x, int width) {
+    const float column = std::ceil(x - 0.5f);
+    if (!(column > 0)) {
+        return 0;
+    }
+    return column < static_cast<float>(width) ? static_cast<int>(column) : width;
 }
 
 int div255(int value) {
@@ -276,8 +287,11 @@ std::uint32_t samplePacked(const Bitmap& texture, const DrawCommand& c, std::int
 // The part of the target one thread draws, with its own clip masks.
 class Band {
 public:
-    Band(const DrawList& list, const std::vector<PolygonSetup>& setups, Bitmap& target, int top, int bottom)
-        : list_(list), setups_(setups), target_(target), top_(top), bottom_(bottom), width_(target.width()) {}
+    // Rows [top, bottom) and columns [left, right) of the target.
+    Band(const DrawList& list, const std::vector<PolygonSetup>& setups, Bitmap& target, int top, int bottom,
+         int left, int right)
+        : list_(list), setups_(setups), target_(target), top_(top), bottom_(bottom), left_(left), right_(right),
+          width_(target.width()) {}
 
     void run() {
         const std::vector<DrawCommand>& commands = list_.commands();
@@ -357,8 +371,8 @@ private:
         if (!found) {
             return false;
         }
-        from = std::max(0, static_cast<int>(std::ceil(low - 0.5f)));
-        to = std::min(width_, static_cast<int>(std::ceil(high - 0.5f)));
+        from = std::max(left_, firstColumnFrom(low, width_));
+        to = std::min(right_, firstColumnFrom(high, width_));
         return from < to;
     }
 
@@ -561,6 +575,8 @@ private:
     Bitmap& target_;
     int top_;
     int bottom_;
+    int left_;
+    int right_;
     int width_;
     std::vector<Stencil> stencils_;
     std::vector<std::vector<std::uint8_t>> coverage_;  // one per stencil being drawn
@@ -577,29 +593,38 @@ Rasterizer::Rasterizer(unsigned threads) {
 }
 
 void Rasterizer::draw(const DrawList& list, Bitmap& target) const {
-    if (target.empty() || list.empty()) {
+    draw(list, target, PixelBox::whole(target.width(), target.height()));
+}
+
+void Rasterizer::draw(const DrawList& list, Bitmap& target, const PixelBox& box) const {
+    const PixelBox area = box.clampedTo(target.width(), target.height());
+    const int first_row = area.top;
+    const int end_row = area.bottom;
+    if (target.empty() || list.empty() || area.empty()) {
         return;
     }
     std::vector<PolygonSetup> setups(list.commands().size());
     for (std::size_t i = 0; i < setups.size(); ++i) {
-        if (list.commands()[i].kind == DrawCommand::Kind::Polygon) {
-            setups[i] = setUp(list, list.commands()[i]);
+        const DrawCommand& command = list.commands()[i];
+        if (command.kind == DrawCommand::Kind::Polygon && command.max_row >= first_row && command.min_row < end_row) {
+            setups[i] = setUp(list, command);
         }
     }
     // More bands than threads, taken in turn, so that a thread done with an empty band takes another.
-    const int height = target.height();
-    const int bands = std::max(1, std::min(static_cast<int>(threads_) * kBandsPerThread, height / kMinBandRows));
-    auto edge = [&](int band) { return height * band / bands; };
+    const int rows = end_row - first_row;
+    const int bands = std::max(1, std::min({static_cast<int>(threads_) * kBandsPerThread, rows / kMinBandRows,
+                                            rows * area.width() / kMinBandPixels}));
+    auto edge = [&](int band) { return first_row + rows * band / bands; };
     if (threads_ == 1 || bands == 1) {
         for (int band = 0; band < bands; ++band) {
-            Band(list, setups, target, edge(band), edge(band + 1)).run();
+            Band(list, setups, target, edge(band), edge(band + 1), area.left, area.right).run();
         }
         return;
     }
     std::atomic<int> next{0};
     auto work = [&] {
         for (int band = next++; band < bands; band = next++) {
-            Band(list, setups, target, edge(band), edge(band + 1)).run();
+            Band(list, setups, target, edge(band), edge(band + 1), area.left, area.right).run();
         }
     };
     const unsigned helpers = std::min<unsigned>(threads_, static_cast<unsigned>(bands)) - 1;

@@ -5,6 +5,8 @@
 // polygon's blend function; stencil clips become per-pixel masks. The target is split into bands of rows
 // drawn in parallel; each pixel sees the commands in list order, so the result never depends on the split.
 
+#include "engine/PixelBox.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -18,6 +20,8 @@ public:
     explicit Rasterizer(unsigned threads = 0);
 
     void draw(const DrawList& list, Bitmap& target) const;
+    // Only the pixels of the box (the part of it on the target); the others keep what they hold.
+    void draw(const DrawList& list, Bitmap& target, const PixelBox& box) const;
 
     unsigned threads() const { return threads_; }
 

@@ -42,7 +42,7 @@ void RenderTexture::end() {
 void RenderTexture::render(Node* node) {
     if (rendering_ && node != nullptr) {
         ++rendered_;
-        static Renderer renderer;
+        Renderer renderer;
         renderer.draw(node, bitmap_);
     }
 }
@@ -56,7 +56,7 @@ bool RenderTexture::saveToFile(const std::string& file) const {
         return false;
     }
     const std::string path = file.front() == '/' ? file : FileUtils::instance().writablePath() + file;
-    return newImage()->saveToFile(path);
+    return newImage()->saveToFile(path, PngCompression::Fast);
 }
 
 }  // namespace engine

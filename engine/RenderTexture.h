@@ -43,7 +43,8 @@ public:
     // The picture as an image (autoreleased); without alpha for RGB888.
     Image* newImage() const;
     const Bitmap& getBitmap() const { return bitmap_; }
-    // Writes it as a PNG; a relative name is under the writable directory, whose folders must exist.
+    // Writes it as a quickly compressed PNG; a relative name is under the writable directory, whose folders
+    // must exist.
     bool saveToFile(const std::string& file) const;
 
 private:

@@ -6,9 +6,17 @@
 #include "engine/Scene.h"
 #include "engine/SceneRecorder.h"
 
+#include <utility>
+
 namespace engine {
 
-Renderer::Renderer(unsigned threads) : rasterizer_(threads) {}
+Renderer::Renderer(unsigned threads) : rasterizer_(threads) {
+    ++live_count_;
+}
+
+Renderer::~Renderer() {
+    --live_count_;
+}
 
 AffineTransform Renderer::worldToTarget(int height, float scale) {
     AffineTransform t;
@@ -18,29 +26,73 @@ AffineTransform Renderer::worldToTarget(int height, float scale) {
     return t;
 }
 
-void Renderer::draw(Node* node, Bitmap& target, float scale) {
+void Renderer::record(Node* node, int height, float scale) {
     list_.clear();
     keep_alive_.clear();
-    if (node == nullptr || target.empty()) {
-        last_polygons_ = 0;
+    if (node == nullptr) {
         return;
     }
     // The node is drawn where its parent puts it, as it is on screen.
-    AffineTransform to_target = worldToTarget(target.height(), scale);
+    AffineTransform to_target = worldToTarget(height, scale);
     if (node->getParent() != nullptr) {
         to_target = to_target * node->getParent()->getNodeToWorldTransform();
     }
     SceneRecorder(list_, keep_alive_).record(node, to_target);
-    rasterizer_.draw(list_, target);
+}
+
+float Renderer::sceneScale(const Bitmap& target) {
+    const Size visible = Director::instance().getVisibleSize();
+    return visible.width > 0 ? static_cast<float>(target.width()) / visible.width : 1.0f;
+}
+
+void Renderer::draw(Node* node, Bitmap& target, float scale) {
+    shown_.valid = false;
+    if (target.empty()) {
+        node = nullptr;
+    }
+    record(node, target.height(), scale);
+    if (node != nullptr) {
+        rasterizer_.draw(list_, target);
+    }
     last_polygons_ = list_.polygonCount();
     keep_alive_.clear();
 }
 
 void Renderer::drawScene(Bitmap& target, const Color4B& clear) {
     target.fill(Bitmap::premultiplied(clear));
-    const Size visible = Director::instance().getVisibleSize();
-    const float scale = visible.width > 0 ? static_cast<float>(target.width()) / visible.width : 1.0f;
-    draw(Director::instance().getRunningScene(), target, scale);
+    draw(Director::instance().getRunningScene(), target, sceneScale(target));
+}
+
+bool Renderer::redrawScene(Bitmap& target, const Color4B& clear) {
+    Node* scene = target.empty() ? nullptr : Director::instance().getRunningScene();
+    record(scene, target.height(), sceneScale(target));
+    const PixelBox whole = PixelBox::whole(target.width(), target.height());
+    const bool same_target = shown_.valid && shown_.target == &target && shown_.width == target.width() &&
+                             shown_.height == target.height() && shown_.clear == clear;
+    PixelBox changed = whole;
+    if (!same_target || !list_.changedSince(shown_.list, changed)) {
+        changed = whole;
+    }
+    changed = changed.clampedTo(target.width(), target.height());
+    if (changed.empty()) {
+        keep_alive_.clear();
+        return false;
+    }
+    target.fill(Bitmap::premultiplied(clear), changed);
+    if (scene != nullptr) {
+        rasterizer_.draw(list_, target, changed);
+    }
+    last_polygons_ = list_.polygonCount();
+    redrawn_ = changed;
+    shown_.valid = true;
+    shown_.target = &target;
+    shown_.width = target.width();
+    shown_.height = target.height();
+    shown_.clear = clear;
+    std::swap(shown_.list, list_);
+    std::swap(shown_.keep_alive, keep_alive_);
+    keep_alive_.clear();
+    return true;
 }
 
 }  // namespace engine

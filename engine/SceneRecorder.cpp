@@ -319,6 +319,7 @@ void SceneRecorder::drawPanel(const Panel& panel, const AffineTransform& to_targ
 
 void SceneRecorder::drawRenderTexture(const RenderTexture& texture, const AffineTransform& to_target,
                                       const PaintStyle& style) {
+    list_.markChangingPicture();
     PicturePainter::Picture picture;
     picture.bitmap = &texture.getBitmap();
     picture.texels = Rect(0, 0, static_cast<float>(picture.bitmap->width()), static_cast<float>(picture.bitmap->height()));

@@ -14,6 +14,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     actions_.assign(actions);
     ends_.clear();
+    ends_.reserve(actions_.size());
     double end = 0;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         end += actions_.at(i)->getDuration();

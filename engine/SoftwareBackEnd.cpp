@@ -14,14 +14,20 @@ SoftwareBackEnd::SoftwareBackEnd(int width, int height, unsigned threads)
 
 void SoftwareBackEnd::resize(int width, int height) {
     canvas_ = Bitmap(std::max(width, 1), std::max(height, 1));
+    renderer_.forgetShownScene();
 }
 
 void SoftwareBackEnd::clear(const Color4B& colour) {
     canvas_.fill(Bitmap::premultiplied(colour));
+    renderer_.forgetShownScene();
 }
 
 void SoftwareBackEnd::renderScene(const Color4B& clear) {
     renderer_.drawScene(canvas_, clear);
+}
+
+bool SoftwareBackEnd::renderSceneIfChanged(const Color4B& clear) {
+    return renderer_.redrawScene(canvas_, clear);
 }
 
 void SoftwareBackEnd::render(Node* node, float scale) {
@@ -32,8 +38,8 @@ Image* SoftwareBackEnd::newImage() const {
     return canvas_.newImage();
 }
 
-bool SoftwareBackEnd::savePng(const std::string& path) const {
-    return canvas_.savePng(path);
+bool SoftwareBackEnd::savePng(const std::string& path, PngCompression compression) const {
+    return canvas_.savePng(path, false, compression);
 }
 
 bool SoftwareBackEnd::saveScreenshot(const std::string& path, float scale) {
@@ -49,7 +55,8 @@ bool SoftwareBackEnd::saveScreenshot(const std::string& path, float scale) {
     }
     SoftwareBackEnd back_end(width, height);
     back_end.renderScene();
-    return back_end.savePng(path.front() == '/' ? path : FileUtils::instance().writablePath() + path);
+    return back_end.savePng(path.front() == '/' ? path : FileUtils::instance().writablePath() + path,
+                            PngCompression::Fast);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/MissingAssets.h"
 #include "engine/Node.h"
+#include "engine/ParticleFileCache.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
@@ -53,21 +54,26 @@ void describe(const Node* node, int depth, std::ostringstream& out) {
 }  // namespace
 
 void TestDriver::reset() {
-    Director::instance().reset();
-    GLView::setRequestedContextAttributes(GLContextAttrs());
-    AutoreleasePool::instance().drain();
+    resetKeepingCaches();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     SkeletonDataCache::instance().clear();
     GLProgramCache::instance().clear();
     MissingAssets::instance().clear();
+    LayoutLoader::clearCache();
+    ParticleFileCache::instance().clear();
+    TextBitmaps::instance().clear();
+    Device::reset();
+}
+
+void TestDriver::resetKeepingCaches() {
+    Director::instance().reset();
+    GLView::setRequestedContextAttributes(GLContextAttrs());
+    AutoreleasePool::instance().drain();
     MainThreadQueue::instance().clear();
     AudioEngine::instance().clear();
     JniHelper::instance().clear();
-    LayoutLoader::clearCache();
     ParticleSystem::restartSeeds();
-    TextBitmaps::instance().clear();
-    Device::reset();
     Clock::set(0);
 }
 

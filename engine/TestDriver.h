@@ -20,6 +20,10 @@ public:
     // settings, caches, missing-asset record, autorelease pool, main-thread tasks, audio and Java-method
     // records are emptied, particle seeds restart; the device is "en" at 1080 x 1920 and the clock reads 0.
     static void reset();
+    // The same, except that what was read from the assets stays cached (sprite frames, textures, skeletons,
+    // shaders, layouts, particle files, drawn texts, the missing-asset record) and the device keeps its
+    // screen and language: a fresh run without reading the assets again.
+    static void resetKeepingCaches();
 
     static void step(double dt = kFrame);
     static void stepFrames(int frames, double dt = kFrame);

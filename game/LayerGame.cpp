@@ -76,8 +76,8 @@ void pause_at(engine::Node* root, std::initializer_list<const char*> path, bool 
 
 }  // namespace
 
-engine::Scene* LayerGame::createScene() {
-    LayerGame* layer = create();
+engine::Scene* LayerGame::createScene(const BoardSceneStandIn& stand_in) {
+    LayerGame* layer = create(stand_in);
     if (layer == nullptr) {
         return nullptr;
     }
@@ -86,11 +86,12 @@ engine::Scene* LayerGame::createScene() {
     return scene;
 }
 
-LayerGame* LayerGame::create() {
+LayerGame* LayerGame::create(const BoardSceneStandIn& stand_in) {
     auto* layer = new (std::nothrow) LayerGame();
     if (layer == nullptr) {
         return nullptr;
     }
+    layer->make_stand_in_ = stand_in;
     return engine::autoreleaseIfInit(layer, layer->init());
 }
 
@@ -121,7 +122,9 @@ bool LayerGame::init() {
 
     const LevelCounters counters{g->moves_total, g->moves_left, g->extra_moves,
                                  g->drop_step,   g->time_total, g->time_left};
-    panel_game = std::make_unique<PanelGame>(BoardDef{*this, *g, *g->screen, g->screen_hidden, *g->target, counters});
+    board_stand_in_ = make_stand_in_ ? make_stand_in_(*this) : nullptr;
+    BoardScene& told = board_stand_in_ != nullptr ? *board_stand_in_ : *this;
+    panel_game = std::make_unique<PanelGame>(BoardDef{told, *g, *g->screen, g->screen_hidden, *g->target, counters});
     panel_up = std::make_unique<PanelUp>(this);
     panel_down = std::make_unique<PanelDown>(this);
 
@@ -504,7 +507,10 @@ bool LayerGame::is_continue_offered() {
 }
 
 void LayerGame::of_offer_continue() {
-    DialogContinue::make(this, kContinueZOrder, this);
+    DialogContinue* dialog = DialogContinue::make(this, kContinueZOrder, this);
+    if (on_continue_offered) {
+        on_continue_offered(dialog);
+    }
 }
 
 void LayerGame::of_start_level_end() {

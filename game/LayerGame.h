@@ -13,10 +13,12 @@
 #include "level/CellPos.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class DialogContinue;
 class PanelDown;
 class PanelFinish;
 class PanelGame;
@@ -42,12 +44,16 @@ public:
     // A drag this share of a cell height (in view pixels over the width factor) picks the neighbour.
     static constexpr float kDragStart = 0.1f;
 
+    // Makes what the board is told through in place of the scene itself: a stand-in for the panels and the
+    // words (the headless player's comparison of the two). It is made before the board and kept by the scene.
+    using BoardSceneStandIn = std::function<std::unique_ptr<BoardScene>(LayerGame& scene)>;
+
     // A new scene holding one new level scene; null when the level scene cannot be built.
-    static engine::Scene* createScene();
+    static engine::Scene* createScene(const BoardSceneStandIn& stand_in = {});
     // The level scene over the manager's current level model. Null when the engine layer fails or when the
     // manager holds no level model: a caller whose level start answered -1 must not make the scene, since
     // the manager then keeps the previous level's model.
-    static LayerGame* create();
+    static LayerGame* create(const BoardSceneStandIn& stand_in = {});
 
     // Frees what do_close has not released (a scene replaced from outside).
     ~LayerGame() override;
@@ -81,6 +87,7 @@ public:
     void of_stop_clock() override;
     bool is_bonus_skipped() const override;
     bool is_continue_offered() override;
+    // Also hands the dialog it opens to `on_continue_offered`.
     void of_offer_continue() override;
     void of_start_level_end() override;
     // The story minigame's progress bar; nothing outside story levels.
@@ -138,8 +145,13 @@ public:
     bool bonus_skipped = false;  // tap to continue was pressed during the bonus phase
     engine::ParticleBatchNode* particle_batch = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touch_listener;
+    // Told of each continue dialog right after it opens (a player without a screen answers it).
+    std::function<void(DialogContinue*)> on_continue_offered;
 
 private:
+    BoardSceneStandIn make_stand_in_;
+    std::unique_ptr<BoardScene> board_stand_in_;  // what the board is told through, when not the scene
+
     void of_init_ui();
     // The start chain: for now play begins at once.
     void of_open_start_dialog();

@@ -22,6 +22,18 @@ long readNumber(const std::string& text, const std::string& key) {
     return std::clamp<long>(value, INT_MIN, INT_MAX);
 }
 
+// The board size is clamped to what the cell record can address, so a text cannot make the model
+// allocate without bound.
+int rowCount(const std::string& text) {
+    const long rows = readNumber(text, "row_count");
+    return static_cast<int>(std::min<long>(rows <= 3 ? 4 : rows, LevelScreen::MAX_ROWS));
+}
+
+int columnCount(const std::string& text) {
+    const long columns = readNumber(text, "column_count");
+    return static_cast<int>(std::min<long>(columns < 3 ? 3 : columns, LevelScreen::MAX_COLUMNS));
+}
+
 bool inRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -90,7 +102,8 @@ struct ContentGoal {
 };
 
 const ContentGoal CONTENT_GOALS[] = {
-    {TARGET_LINE, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
+    {TARGET_LINE,
+     [](const Cell& c) { return Cell::is_color_kind(c.symbol) && (c.tool == TOOL_ROW || c.tool == TOOL_COL); }},
     {TARGET_BOMB, [](const Cell& c) { return Cell::is_color_kind(c.symbol) && c.tool == TOOL_BOMB; }},
     {TARGET_SAME, [](const Cell& c) { return c.symbol == SYMBOL_HOLDER && c.tool == TOOL_SAME; }},
     {TARGET_STONE_0, [](const Cell& c) { return isLivingStone(c, STONE_PLAIN); }},
@@ -187,15 +200,21 @@ LevelScreen::LevelScreen(const std::string& text) {
 
 LevelScreen::~LevelScreen() = default;
 
-// The board size is clamped to what the cell record can address, so a text cannot make the model
-// allocate without bound.
+bool LevelScreen::has_playable_cell(const std::string& text) {
+    const std::string map = PF::key_format(PF::key(text, "screen"), "map");
+    for (const std::vector<int>& row : PF::spilt_matrix_int(map, "", rowCount(text), columnCount(text), 0)) {
+        if (std::find(row.begin(), row.end(), 1) != row.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LevelScreen::read_settings(const std::string& text) {
-    const long rows = readNumber(text, "row_count");
-    const long columns = readNumber(text, "column_count");
     const long colors = readNumber(text, "color_count");
     const long charge_need = readNumber(text, "charge_screen_tool_need");
-    row_count = static_cast<int>(std::min<long>(rows <= 3 ? 4 : rows, MAX_ROWS));
-    column_count = static_cast<int>(std::min<long>(columns < 3 ? 3 : columns, MAX_COLUMNS));
+    row_count = rowCount(text);
+    column_count = columnCount(text);
     color_count = static_cast<int>(std::clamp<long>(colors, 3, 6));
     charge_screen_tool_need = static_cast<int>(charge_need < 1 ? 100 : charge_need);
     const std::string picture_type = PF::key_format(text, "jelly_bear_png_type");
@@ -1009,7 +1028,8 @@ std::vector<CellPos> LevelScreen::of_get_ghost_positions() const {
 }
 
 std::vector<CellPos> LevelScreen::of_get_timer_bomb_positions() const {
-    return positions_where([](const Cell& c) { return c.map == 1 && Cell::is_color_kind(c.symbol) && c.timer_count >= 1; });
+    return positions_where(
+        [](const Cell& c) { return c.map == 1 && Cell::is_color_kind(c.symbol) && c.timer_count >= 1; });
 }
 
 std::vector<CellPos> LevelScreen::of_get_color0_positions() const {

@@ -33,6 +33,10 @@ public:
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
 
+    // Whether the board of a level text has a playable cell; reads only the size and the map, so it draws
+    // no random number.
+    static bool has_playable_cell(const std::string& text);
+
     // Reads the board sections of the "screen" block, normalises every cell, then lays the coverings
     // and reads the spawn tables. Called once, by the constructor.
     void of_load(const std::string& screen_block);

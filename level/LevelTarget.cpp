@@ -124,8 +124,8 @@ bool isRemovedPiece(const Cell& before, const Cell& after) {
 
 // An armed bomb whose first blast leaves it standing, blasted, on a colour.
 bool isFirstBlast(const Cell& before, const Cell& after) {
-    return Cell::is_color_kind(before.symbol) && !isRemoved(after) && isArmedBomb(before) && Cell::is_color_kind(after.symbol) &&
-           isBlastedBomb(after);
+    return Cell::is_color_kind(before.symbol) && !isRemoved(after) && isArmedBomb(before) &&
+           Cell::is_color_kind(after.symbol) && isBlastedBomb(after);
 }
 
 bool isBearGone(const Cell& before, const Cell& after) {

@@ -1,7 +1,9 @@
 #include "manager/LevelList.h"
 
 #include "common/PF.h"
+#include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,14 @@ namespace {
 
 const char* const kProgressKeyPrefix = "_ttt_kkk_qqq_aaa_bbb_0683";
 constexpr std::size_t kProgressFields = 6;
+// A file this short cannot hold one whole line.
+constexpr std::size_t kShortestProgress = 9;
+
+// A line that has the progress line's shape, whether or not its level is in the list.
+bool isProgressLine(const std::string& line) {
+    const std::vector<std::string> fields = PF::spilt(line, ",");
+    return fields.size() >= kProgressFields && PF::decimal(fields[0]) >= 1;
+}
 
 // The progress file keeps stars and the extra number as 32-bit values.
 std::int64_t decimal32(const std::string& text) {
@@ -37,7 +47,12 @@ void LevelList::of_init(const std::string& config) {
     boss_list = "," + boss_list + ",";
 
     const std::string prefix = "screen/guanqia_" + pack_ + "/guanqia_" + pack_ + "_";
-    const std::int64_t count = PF::key_decimal(config, "level_count");
+    const std::int64_t listed = PF::key_decimal(config, "level_count");
+    const std::int64_t count = std::min(listed, kMaxLevels);
+    if (listed > kMaxLevels) {
+        engine::Log::warn("levels", "pack " + pack_ + " lists " + std::to_string(listed) + " levels; only the first " +
+                                        std::to_string(kMaxLevels) + " are kept");
+    }
     for (std::int64_t number = 1; number <= count; ++number) {
         LevelEntry entry;
         entry.path = prefix + fourDigits(number) + ".level";
@@ -51,11 +66,17 @@ void LevelList::of_init(const std::string& config) {
 
 void LevelList::of_load_progress() {
     const std::string text = PF::read_string(progress_key());
-    // A file this short cannot hold one whole line.
-    if (text.size() <= 9) {
+    const std::vector<std::string> lines = PF::spilt(text, "\n");
+    // A file that holds something but not one progress line is damaged: it is kept for the player
+    // rather than overwritten by the next save.
+    if (!text.empty() && std::none_of(lines.begin(), lines.end(), isProgressLine)) {
+        PF::keep_aside(progress_key());
         return;
     }
-    for (const std::string& line : PF::spilt(text, "\n")) {
+    if (text.size() <= kShortestProgress) {
+        return;
+    }
+    for (const std::string& line : lines) {
         read_progress_line(line);
     }
     for (std::size_t i = 0; i + 1 < entries.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "manager/LevelEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,15 @@ public:
 
     const std::string& pack() const { return pack_; }
 
+    // The most levels a pack can have; a larger "level_count" is cut to this and logged.
+    static constexpr std::int64_t kMaxLevels = 100000;
+
     // Builds the entries and the boss list from the pack's configuration text ("level_count", "boss");
     // only the first level is open. Call once, on a new list.
     void of_init(const std::string& config);
-    // Reads the pack's progress file into the entries; a level with a best score opens the next one.
+    // Reads the pack's progress file into the entries; a level with a best score opens the next one. A
+    // file that is present but holds no progress line is kept aside as its key + ".bad" (and logged), so
+    // that the next save starts a new file instead of replacing it.
     void of_load_progress();
     // Replaces the progress file with one line per entry.
     void of_save_progress() const;

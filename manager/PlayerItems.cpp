@@ -61,16 +61,8 @@ std::int64_t now() {
     return engine::Clock::wholeSeconds();
 }
 
-// A text read from the file, without what could not be saved back as it was: a NUL byte would end the
-// saved file there, and a bracket could form another record's tag.
-std::string savableText(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\0' || c == '[' || c == ']'; }),
-               text.end());
-    return text;
-}
-
 std::string role(const std::string& text, const char* key) {
-    const std::string value = savableText(PF::key_format(text, key));
+    const std::string value = PF::key_saved_text(text, key);
     return value.size() <= 2 ? kDefaultRole : value;
 }
 

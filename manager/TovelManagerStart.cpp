@@ -65,7 +65,7 @@ std::int32_t TovelManager::of_start(std::int32_t index) {
     const std::string hidden_text = PF::key(file, "hide_level_data");
     std::string main_text = hidden_text.size() >= kMinHiddenText ? PF::key(file, "main_level_data") : file;
     // Checked before anything is replaced, so that a broken file leaves the previous level whole.
-    if (main_text.size() < kMinLevelText) {
+    if (main_text.size() < kMinLevelText || !LevelScreen::has_playable_cell(main_text)) {
         return -1;
     }
 

@@ -159,7 +159,7 @@ std::string listText(const std::vector<std::int32_t>& list) {
 
 std::vector<std::int32_t> readList(const std::string& text, const char* key) {
     std::vector<std::int32_t> list;
-    for (const std::string& piece : PF::spilt(PF::key_format(text, key), ",")) {
+    for (const std::string& piece : PF::spilt(PF::key_saved_text(text, key), ",")) {
         if (!piece.empty()) {
             list.push_back(static_cast<std::int32_t>(PF::decimal(piece)));
         }
@@ -177,7 +177,7 @@ std::string rivalsText(const std::vector<CompetitionRival>& rivals) {
 
 std::vector<CompetitionRival> readRivals(const std::string& text) {
     std::vector<CompetitionRival> rivals;
-    for (const std::string& line : PF::spilt(PF::key_format(text, kRivals), "\n")) {
+    for (const std::string& line : PF::spilt(PF::key_saved_text(text, kRivals), "\n")) {
         CompetitionRival rival;
         if (!line.empty() && rival.of_from_line(line)) {
             rivals.push_back(rival);
@@ -352,7 +352,7 @@ void Competition::of_read() {
     }
     started_count = PF::key_decimal(text, kStartedCount);
     running = number32(text, kRunning);
-    kind = PF::key_format(text, kKind);
+    kind = PF::key_saved_text(text, kKind);
     score = number32(text, kScore);
     start_time = PF::key_decimal(text, kStartTime);
     end_time = PF::key_decimal(text, kEndTime);

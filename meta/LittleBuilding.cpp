@@ -34,7 +34,7 @@ void LittleBuilding::of_read() {
     if (text.size() <= 9) {
         return;
     }
-    name = PF::key_format(text, kName);
+    name = PF::key_saved_text(text, kName);
     start_time = PF::key_decimal(text, kStart);
     end_time = PF::key_decimal(text, kEnd);
     next_open_time = PF::key_decimal(text, kNextOpen);

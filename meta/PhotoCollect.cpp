@@ -22,7 +22,7 @@ std::string listText(const std::vector<std::string>& list) {
 }
 
 std::vector<std::string> readList(const std::string& text, const char* key) {
-    std::vector<std::string> list = PF::spilt(PF::key_format(text, key), ",");
+    std::vector<std::string> list = PF::spilt(PF::key_saved_text(text, key), ",");
     PhotoCollect::of_remove_space_string(list);
     return list;
 }
@@ -49,7 +49,7 @@ void PhotoCollect::of_load() {
     if (text.size() < 10) {
         return;
     }
-    current = PF::key_format(text, kCurrent);
+    current = PF::key_saved_text(text, kCurrent);
     finished = readList(text, kFinished);
     collected = readList(text, kCollected);
     placed = readList(text, kPlaced);

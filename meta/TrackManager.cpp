@@ -122,15 +122,15 @@ void TrackManager::of_load() {
 void TrackManager::read_record(const std::string& text) {
     max_level = PF::key_decimal(text, kMaxLevel);
     last_level = PF::key_decimal(text, kLastLevel);
-    last_pack = PF::key_format(text, kLastPack);
-    spare_text = PF::key_format(text, kSpareText);
-    user_tracktoken = PF::key_format(text, kTrackToken);
-    user_network = PF::key_format(text, kNetwork);
-    user_campaign = PF::key_format(text, kCampaign);
-    user_adgroup = PF::key_format(text, kAdgroup);
-    user_creative = PF::key_format(text, kCreative);
-    install_date = PF::key_format(text, kInstallDate);
-    install_version = PF::key_format(text, kInstallVersion);
+    last_pack = PF::key_saved_text(text, kLastPack);
+    spare_text = PF::key_saved_text(text, kSpareText);
+    user_tracktoken = PF::key_saved_text(text, kTrackToken);
+    user_network = PF::key_saved_text(text, kNetwork);
+    user_campaign = PF::key_saved_text(text, kCampaign);
+    user_adgroup = PF::key_saved_text(text, kAdgroup);
+    user_creative = PF::key_saved_text(text, kCreative);
+    install_date = PF::key_saved_text(text, kInstallDate);
+    install_version = PF::key_saved_text(text, kInstallVersion);
 }
 
 void TrackManager::of_save() const {

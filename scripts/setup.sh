@@ -14,6 +14,7 @@ packages=(
   libbenchmark-dev
   libpugixml-dev
   libstb-dev
+  libpng-dev
   nlohmann-json3-dev
   libsdl2-dev
   fonts-dejavu-core

@@ -1,11 +1,12 @@
 #pragma once
-// The window back end: a resizable SDL2 window that shows the software back end's pictures, uploaded to a
-// streaming texture and scaled to the window. SDL's video part must be started (see `WindowHost`).
+// The window back end: a resizable SDL2 window that shows the software back end's pictures, copied into the
+// window's own pixel surface (a software frame buffer: no graphics driver draws them again) and sent to the
+// screen, only the part that changed when that is known. SDL's video part must be started (see `WindowHost`).
+
+#include "engine/PixelBox.h"
 
 #include <string>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -28,15 +29,13 @@ public:
     int width() const;
     int height() const;
 
-    // Shows the picture over the whole window.
+    // Shows the picture over the whole window (scaled when the sizes differ).
     void present(const Bitmap& picture);
+    // The same when only the box of it changed since the last picture shown: only that part is sent again.
+    void present(const Bitmap& picture, const PixelBox& changed);
 
 private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texture_width_ = 0;
-    int texture_height_ = 0;
 };
 
 }  // namespace engine

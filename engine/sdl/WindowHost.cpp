@@ -138,14 +138,21 @@ void WindowHost::pollEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             fitTo(event.window.data1, event.window.data2);
         }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            show_again_ = true;
+        }
     }
 }
 
 void WindowHost::frame(double dt) {
     Director::instance().step(dt);
-    back_end_.renderScene();
-    window_.present(back_end_.canvas());
+    const bool drawn = back_end_.renderSceneIfChanged();
+    if (drawn || show_again_) {
+        window_.present(back_end_.canvas(), drawn ? back_end_.renderer().redrawnBox() : PixelBox());
+        show_again_ = false;
+    }
     ++frames_;
+    drawn_frames_ += drawn ? 1 : 0;
 }
 
 }  // namespace engine

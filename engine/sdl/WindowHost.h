@@ -1,7 +1,8 @@
 #pragma once
 // The desktop host's loop on an SDL2 window: each frame it turns window events into queued input, steps the
-// director by the real time passed, draws the running scene with the software back end and shows it, then
-// waits out the rest of the frame (the director's animation interval, 1/60 s). The window's size maps to the
+// director by the real time passed, draws the running scene with the software back end and shows it when
+// anything on screen changed (else the window keeps its picture), then sleeps out the rest of the frame (the
+// director's animation interval, 1/60 s). The window's size maps to the
 // visible size: `points_per_pixel` world points per window pixel, so the default 540 x 960 window shows a
 // 1080 x 1920 phone screen; resizing the window resizes the visible area.
 
@@ -49,7 +50,9 @@ public:
     // Ends the loop after the frame in progress (callable from game code inside a step).
     void requestQuit() { quit_ = true; }
 
+    // Frames stepped, and of those the frames that drew a new picture.
     std::uint64_t frames() const { return frames_; }
+    std::uint64_t drawnFrames() const { return drawn_frames_; }
     // The time a frame took to step, draw and show, without the wait: average and worst so far.
     double averageFrameSeconds() const {
         return timed_frames_ > 0 ? busy_seconds_ / static_cast<double>(timed_frames_) : 0;
@@ -73,7 +76,9 @@ private:
     SoftwareBackEnd back_end_;
     bool video_started_ = false;
     bool quit_ = false;
+    bool show_again_ = false;  // the window lost its picture (uncovered): show the last one again
     std::uint64_t frames_ = 0;
+    std::uint64_t drawn_frames_ = 0;
     std::uint64_t timed_frames_ = 0;
     double busy_seconds_ = 0;
     double worst_seconds_ = 0;

@@ -4,6 +4,7 @@
 #include "common/DialogAction.h"
 #include "common/PF.h"
 #include "engine/TestDriver.h"
+#include "game/DialogContinue.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
 #include "level/Cell.h"
@@ -121,13 +122,21 @@ TEST_F(PanelGameLevelEndTest, EachLossOffersToContinueWithItsReason) {
         board().of_turn_end();
         EXPECT_FALSE(board().play.end_dialog_allowed);
         EXPECT_EQ(g->fail_count, fails + 1);
+        std::vector<DialogContinue*> offered;
+        layer->on_continue_offered = [&](DialogContinue* dialog) { offered.push_back(dialog); };
         EXPECT_EQ(TestDriver::find(kContinueDialog), nullptr);
         TestDriver::advance(1.1);
-        EXPECT_NE(TestDriver::find(kContinueDialog), nullptr);
+        ASSERT_NE(TestDriver::find(kContinueDialog), nullptr);
+        // The scene tells its watcher of the dialog it opened.
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(TestDriver::find(kContinueDialog)->getParent(), offered[0]);
+        EXPECT_EQ(offered[0]->getParent(), layer);
         EXPECT_EQ(g->hand_over, c.fail_text);
         EXPECT_EQ(g->continues_used, 1);
         // A second loss before the scene allows it again opens nothing more.
         board().of_game_end(GAME_END_NO_MOVES);
+        TestDriver::advance(1.1);
+        EXPECT_EQ(offered.size(), 1u);
         EXPECT_EQ(g->fail_count, fails + 1);
     }
 }

@@ -176,12 +176,14 @@ TEST_F(PanelGameTest, TheClipShowsPlayableCellsAndTheGapsPiecesSlideThrough) {
 TEST_F(PanelGameTest, TheMatricesHoldOneEntryPerCell) {
     ASSERT_NE(openText(LevelText(4, 6).text()), nullptr);
     const PanelGame& panel = board();
-    for (const auto* matrix : {&panel.nodes.jelly_sprites, &panel.nodes.lock_sprites, &panel.nodes.oil_sprites, &panel.nodes.wind_sprites,
-                               &panel.nodes.wind_move_sprites, &panel.nodes.jellybear_sprites, &panel.nodes.symbol_extra_sprites}) {
+    for (const auto* matrix :
+         {&panel.nodes.jelly_sprites, &panel.nodes.lock_sprites, &panel.nodes.oil_sprites, &panel.nodes.wind_sprites,
+          &panel.nodes.wind_move_sprites, &panel.nodes.jellybear_sprites, &panel.nodes.symbol_extra_sprites}) {
         ASSERT_EQ(matrix->size(), 4u);
         EXPECT_EQ((*matrix)[0].size(), 6u);
     }
-    for (const auto* matrix : {&panel.nodes.footcloth_nodes, &panel.nodes.covering_nodes, &panel.nodes.bigstone_nodes}) {
+    for (const auto* matrix :
+         {&panel.nodes.footcloth_nodes, &panel.nodes.covering_nodes, &panel.nodes.bigstone_nodes}) {
         ASSERT_EQ(matrix->size(), 4u);
         EXPECT_EQ((*matrix)[3].size(), 6u);
     }

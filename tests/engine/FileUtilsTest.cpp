@@ -1,10 +1,15 @@
 #include "engine/FileUtils.h"
 
+#include "engine/ScratchStore.h"
+
 #include "tests/support/TempWritablePath.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +41,72 @@ TEST(FileUtils, AssetsResolveUnderTheRootAndMissingFilesReadEmpty) {
     EXPECT_TRUE(files.getDataFromFile("config/missing").empty());
     EXPECT_FALSE(files.isFileExist(""));
     files.setAssetRoot(previous_root);
+}
+
+TEST(FileUtils, AnythingButARegularFileReadsEmpty) {
+    TempWritablePath dir;
+    engine::FileUtils& files = engine::FileUtils::instance();
+    ASSERT_TRUE(files.createDirectory(dir.path() + "a_directory"));
+    ASSERT_EQ(mkfifo((dir.path() + "a_pipe").c_str(), 0600), 0);
+    std::ofstream(dir.path() + "a_file") << "text";
+    std::filesystem::create_symlink(dir.path() + "a_file", dir.path() + "a_link");
+
+    struct Case {
+        std::string path;
+        std::string text;
+    };
+    const Case cases[] = {
+        {dir.path() + "a_directory", ""},
+        {dir.path() + "a_pipe", ""},  // with no writer: the read neither blocks nor waits
+        {"/dev/zero", ""},
+        {dir.path() + "missing", ""},
+        {dir.path() + "a_link", "text"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.getStringFromFile(c.path), c.text) << c.path;
+        EXPECT_EQ(files.getDataFromFile(c.path).size(), c.text.size()) << c.path;
+    }
+}
+
+TEST(FileUtils, ARelativeWritablePathIsFixedAgainstTheWorkingDirectory) {
+    TempWritablePath dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setWritablePath("saves");
+    const std::string absolute = files.writablePath();
+    files.setWritablePath("");
+    const std::string here = files.writablePath();
+    std::filesystem::current_path(previous);
+
+    EXPECT_EQ(absolute, std::filesystem::path(dir.path()).lexically_normal().string() + "saves/");
+    EXPECT_EQ(here, std::filesystem::path(dir.path()).lexically_normal().string());
+    files.setWritablePath(dir.path());
+}
+
+TEST(FileUtils, AScratchStoreHoldsTheWritableDirectoryWithoutADiskFolder) {
+    TempWritablePath dir;
+    engine::FileUtils& files = engine::FileUtils::instance();
+    engine::ScratchStore store;
+    const std::string scratch = dir.path() + "scratch/";
+    files.setWritablePath(scratch);
+    files.setScratchStore(&store);
+
+    EXPECT_TRUE(files.isDirectoryExist(scratch));
+    EXPECT_TRUE(files.createDirectory(scratch + "level"));
+    EXPECT_FALSE(files.isFileExist(scratch + "key"));
+    EXPECT_TRUE(files.writeToScratch(scratch + "key", "[a]1[a]"));
+    EXPECT_TRUE(files.isFileExist(scratch + "key"));
+    EXPECT_EQ(files.getStringFromFile(scratch + "key"), "[a]1[a]");
+    EXPECT_EQ(files.getDataFromFile(scratch + "key").size(), 7u);
+    EXPECT_EQ(store.size(), 1u);
+    // Paths outside the writable directory stay on disk.
+    EXPECT_FALSE(files.writeToScratch(dir.path() + "elsewhere", "x"));
+    EXPECT_FALSE(std::filesystem::exists(scratch));
+
+    files.setScratchStore(nullptr);
+    EXPECT_EQ(files.getStringFromFile(scratch + "key"), "");
+    EXPECT_FALSE(files.writeToScratch(scratch + "key", "x"));
 }
 
 }  // namespace

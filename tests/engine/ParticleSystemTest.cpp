@@ -3,14 +3,17 @@
 #include "engine/Image.h"
 #include "engine/MissingAssets.h"
 #include "engine/ParticleBatchNode.h"
+#include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "engine/TextureCache.h"
 
 #include "tests/support/EngineSceneTest.h"
 #include "tests/support/TempAssetRoot.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,6 +213,55 @@ TEST_F(ParticleSystemTest, EmittingEndsAtTheDurationAndResetStartsAgain) {
     TestDriver::advance(100);
     EXPECT_TRUE(endless->isActive());
     EXPECT_FALSE(endless->isFinished());
+}
+
+TEST_F(ParticleSystemTest, AParticleFileIsReadOncePerPathUntilTheEngineIsReset) {
+    assets.write("particle/burst.plist", kBurst);
+    assets.write("particle/spark.png", pngOf(8, 4));
+    ParticleSystem* first = ParticleSystem::create("particle/burst.plist");
+    assets.write("particle/burst.plist", plistOf(integer("maxParticles", 3)));
+    ParticleSystem* second = ParticleSystem::create("particle/burst.plist");
+    EXPECT_EQ(second->settings().total_particles, 40);
+    EXPECT_EQ(second->getPosition(), first->getPosition());
+    EXPECT_EQ(second->getTexture(), first->getTexture());
+
+    TestDriver::reset();
+    EXPECT_EQ(ParticleSystem::create("particle/burst.plist")->settings().total_particles, 3);
+    // A missing file is still recorded as missing by every system made of it.
+    ParticleSystem::create("particle/none.plist");
+    MissingAssets::instance().clear();
+    EXPECT_TRUE(ParticleSystem::create("particle/none.plist")->isMissing());
+    EXPECT_TRUE(MissingAssets::instance().contains("particle/none.plist"));
+}
+
+TEST_F(ParticleSystemTest, WithoutARendererASystemKeepsItsTimingAndFinishButHasNoParticles) {
+    ParticleSettings settings;
+    settings.duration = 0.5f;
+    settings.total_particles = 20;
+    settings.emission_rate = 40;
+    settings.life = 0.4f;
+    // The frame at which the system removes itself, and the most particles it had alive.
+    const auto play = [&]() -> std::pair<int, std::size_t> {
+        RefPtr<ParticleSystem> system = ParticleSystem::createWithSettings(settings);
+        system->setAutoRemoveOnFinish(true);
+        node->addChild(system.get());
+        std::size_t most = 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            TestDriver::step();
+            most = std::max(most, system->getParticles().size());
+            if (system->getParent() == nullptr) {
+                return {frame, most};
+            }
+        }
+        return {0, most};
+    };
+    const auto unseen = play();
+    EXPECT_EQ(unseen.second, 0u);
+    Renderer renderer(1);
+    const auto drawn = play();
+    EXPECT_GT(drawn.second, 0u);
+    EXPECT_EQ(unseen.first, 54);
+    EXPECT_EQ(drawn.first, unseen.first);
 }
 
 TEST_F(ParticleSystemTest, AMissingFileGivesAOneSecondSystemThatStillRemovesItself) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 using engine::PlistValue;
@@ -27,6 +30,30 @@ TEST(PlistValue, ReadsDictionariesInFileOrderWithEveryValueKind) {
     EXPECT_FLOAT_EQ(root["inner"]["x"].asFloat(), 1.5f);
     EXPECT_TRUE(root["absent"].isNone());
     EXPECT_EQ(root.find("absent"), nullptr);
+}
+
+TEST(PlistValue, NumbersBeyondTheIntRangeClampToItsEnds) {
+    struct Case {
+        const char* element;
+        int value;
+    };
+    const Case cases[] = {
+        {"<real>1e30</real>", INT_MAX},
+        {"<real>-1e30</real>", INT_MIN},
+        {"<real>inf</real>", INT_MAX},
+        {"<real>-inf</real>", INT_MIN},
+        {"<real>nan</real>", 0},
+        {"<string>1e30</string>", INT_MAX},
+        {"<integer>9223372036854775807</integer>", INT_MAX},
+        {"<real>2147483647.9</real>", INT_MAX},
+        {"<real>-2147483648.9</real>", INT_MIN},
+        {"<real>-7.9</real>", -7},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("<plist><dict><key>v</key>") + c.element + "</dict></plist>";
+        const PlistValue root = PlistValue::parse(text);
+        EXPECT_EQ(root["v"].asInt(), c.value) << c.element;
+    }
 }
 
 TEST(PlistValue, TextThatIsNoPropertyListReadsAsNone) {

@@ -3,11 +3,18 @@
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Node.h"
+#include "engine/PixelBox.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/TestDriver.h"
+#include "engine/Text.h"
 
 #include "tests/support/RenderTest.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -210,6 +217,61 @@ TEST_F(RendererTest, NeighbouringSpritesShareTheirEdgeWithoutGapOrOverlap) {
         EXPECT_PRED_FORMAT2(sameColour, at(x, 15), Color4B(133, 10, 15, 255)) << x;
     }
     EXPECT_EQ(changedPixels().size(), 300u);
+}
+
+TEST_F(RendererTest, ASceneIsDrawnAgainOnlyWhereWhatItShowsChanged) {
+    TestDriver::setVisibleSize(Size(kSize, kSize));  // a point a pixel
+    Scene* scene = Scene::create();
+    TestDriver::runScene(scene);
+    Sprite* backdrop = solidSprite(kSize, kSize, kBlue);
+    backdrop->setAnchorPoint(Vec2());
+    scene->addChild(backdrop);
+    Sprite* sprite = solidSprite(8, 8, kRed);
+    sprite->setPosition(16, 16);
+    scene->addChild(sprite);
+    Text* label = Text::create("12", "Arial", 10);
+    label->setPosition(44, 44);
+    scene->addChild(label);
+    RefPtr<RenderTexture> picture = RenderTexture::create(8, 8);
+    EXPECT_TRUE(renderer.redrawScene(canvas));
+    const PixelBox whole = PixelBox::whole(kSize, kSize);
+
+    // Run in order: each change to the scene, whether the next redraw draws, and what it draws again.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn;
+        PixelBox redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, {}},
+        {"a position", [&] { sprite->setPosition(18, 16); }, true, {11, 44, 23, 53}},  // from x 12-20 to 14-22
+        {"nothing again", [] {}, false, {}},
+        {"a colour", [&] { sprite->setColor(Color3B(0, 255, 0)); }, true, {13, 44, 23, 53}},
+        {"hidden", [&] { sprite->setVisible(false); }, true, whole},  // one polygon fewer
+        {"a text", [&] { label->setString("13"); }, true, {39, 17, 49, 25}},  // around the label at (44, 44)
+        {"the same text", [&] { label->setString("13"); }, false, {}},
+        {"another drawing into the canvas", [&] { draw(sprite); }, true, whole},
+        {"a picture that changes in place", [&] { scene->addChild(picture.get()); }, true, whole},
+        {"still that picture", [] {}, true, whole},
+        {"the picture gone", [&] { picture->removeFromParent(); }, true, whole},
+        {"nothing at last", [] {}, false, {}},
+    };
+    Bitmap fresh(kSize, kSize);
+    for (const Case& c : cases) {
+        c.apply();
+        TestDriver::step();
+        EXPECT_EQ(renderer.redrawScene(canvas), c.drawn) << c.change;
+        if (c.drawn) {
+            EXPECT_EQ(renderer.redrawnBox(), c.redrawn) << c.change;
+        }
+        // Whatever was drawn again, the picture is the whole scene as a full drawing shows it.
+        Renderer().drawScene(fresh);
+        EXPECT_EQ(canvas.data(), fresh.data()) << c.change;
+    }
+    // Another clear colour draws the whole picture again.
+    EXPECT_TRUE(renderer.redrawScene(canvas, kWhite));
+    EXPECT_EQ(renderer.redrawnBox(), whole);
 }
 
 }  // namespace

@@ -275,7 +275,8 @@ TEST_F(LayerGameTest, PausingIsRefusedWhileTheBoardOrTheLevelForbidsIt) {
     const Case cases[] = {
         {"busy", [this] { board().play.busy = true; }, [this] { board().play.busy = false; }},
         {"passed", [this] { board().play.passed = true; }, [this] { board().play.passed = false; }},
-        {"time over", [this] { board().play.time_over_handled = true; }, [this] { board().play.time_over_handled = false; }},
+        {"time over", [this] { board().play.time_over_handled = true; },
+         [this] { board().play.time_over_handled = false; }},
         {"last move spent", [] { g->moves_left = 0; }, [] { g->moves_left = 30; }},
         {"time ran out", [] { g->time_total = 60, g->time_left = 0; }, [] { g->time_total = 0; }},
         {"tutorial shown", [] { g->screen->has_help = true; }, [] { g->screen->has_help = false; }},

@@ -1,10 +1,14 @@
 #include "manager/LevelList.h"
 
 #include "common/PF.h"
+#include "engine/LogCapture.h"
 #include "tests/support/TempWritablePath.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,6 +129,60 @@ TEST_F(LevelListTest, ProgressIsSavedForEveryEntryAndReadBack) {
     EXPECT_TRUE(again.entries[1].extra_flag);
     EXPECT_EQ(again.of_get_last_open_index(), 1);
     EXPECT_EQ(again.of_get_last_passed_index(), 0);
+}
+
+TEST_F(LevelListTest, ADamagedProgressFileIsKeptAsideAndNotOverwrittenByTheNextSave) {
+    const std::string damaged[] = {
+        "garbage that is no progress",
+        std::string("\0\0\x7f\xff 1,true\n\0", 13),
+        "1,true,1,",
+        "x,true,3,480,0,false\n-2,true,3,480,0,false",
+    };
+    for (const std::string& junk : damaged) {
+        SCOPED_TRACE(junk);
+        std::ofstream(writable.path() + kProgressKey, std::ios::binary | std::ios::trunc) << junk;
+        engine::LogCapture log;
+        LevelList list("001");
+        list.of_init(packText(3));
+        list.of_load_progress();
+        EXPECT_EQ(openFlags(list), (std::vector<bool>{true, false, false}));
+        EXPECT_TRUE(log.contains(std::string(kProgressKey) + ".bad"));
+
+        list.entries[0].best_score = 100;
+        list.of_save_progress();
+        std::ifstream kept(writable.path() + kProgressKey + ".bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+        EXPECT_EQ(PF::read_string(kProgressKey), "1,true,0,100,0,false\n2,false,0,0,0,false\n3,false,0,0,0,false");
+    }
+}
+
+TEST_F(LevelListTest, AProgressFileThatReadsStaysInPlace) {
+    const std::string readable[] = {
+        "",
+        "1,true,2,5000,0,false",
+        "junk\n2,true,3,900,0,false",
+        // Levels the pack no longer has are ignored, not taken for damage.
+        "7,true,3,100,0,false",
+    };
+    for (const std::string& file : readable) {
+        SCOPED_TRACE(file);
+        loaded(3, &file);
+        EXPECT_EQ(PF::read_string(kProgressKey), file);
+        EXPECT_FALSE(std::filesystem::exists(writable.path() + kProgressKey + ".bad"));
+    }
+}
+
+TEST_F(LevelListTest, AHugeLevelCountIsCutAtTheLimitAndLogged) {
+    engine::LogCapture log;
+    LevelList list("001");
+    list.of_init(PF::create_key("level_count", "99999999999999"));
+    ASSERT_EQ(list.entries.size(), static_cast<std::size_t>(LevelList::kMaxLevels));
+    EXPECT_EQ(list.entries.back().path, "screen/guanqia_001/guanqia_001_100000.level");
+    EXPECT_TRUE(log.contains("99999999999999"));
+
+    LevelList at_limit("001");
+    at_limit.of_init(PF::create_key("level_count", LevelList::kMaxLevels));
+    EXPECT_EQ(at_limit.entries.size(), static_cast<std::size_t>(LevelList::kMaxLevels));
 }
 
 TEST_F(LevelListTest, TheNextPlayIndexStopsAtTheLastLevel) {

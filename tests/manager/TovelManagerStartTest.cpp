@@ -122,8 +122,18 @@ TEST_F(TovelManagerStartTest, ABrokenLevelFileKeepsThePreviousLevel) {
     g->moves_left = 17;
     g->level_list->entries[1].path = "screen/guanqia_001/missing.level";
     useLevelFile(2, "[moves_total]555555");  // 19 characters, one too few
+    // Boards without a playable cell: all walls, and a 1 only beyond the 5 x 5 board (a sixth column, a
+    // sixth row).
+    const std::string no_cell_maps[] = {
+        LevelText::grid(5, 5, "0"),
+        LevelText::grid_with(5, 6, "0", "", {{{0, 5}, "1"}}),
+        LevelText::grid_with(6, 5, "0", "", {{{5, 0}, "1"}}),
+    };
+    for (int k = 0; k < 3; ++k) {
+        useLevelFile(3 + k, LevelText(5, 5).key("moves_total", "20").section("map", no_cell_maps[k]).text());
+    }
 
-    for (int index : {1, 2, -1, 10}) {
+    for (int index : {1, 2, 3, 4, 5, -1, 10}) {
         SCOPED_TRACE(index);
         EXPECT_EQ(g->of_start(index), -1);
         EXPECT_EQ(g->screen, screen);

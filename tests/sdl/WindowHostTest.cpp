@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
+#include "engine/MoveBy.h"
 #include "engine/Panel.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +26,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+
+    // A 60 x 100 window that stops after that many frames.
+    static WindowHost::Settings smallWindow(std::uint64_t frames) {
+        WindowHost::Settings settings;
+        settings.width = 60;
+        settings.height = 100;
+        settings.max_frames = frames;
+        return settings;
     }
 };
 
@@ -50,11 +61,7 @@ SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
 
 TEST_F(WindowHostTest, TheLoopStepsTheSceneDrawsItAndTurnsEventsIntoTouchesAndKeys) {
     ASSERT_TRUE(WindowHost::isDisplayAvailable());
-    WindowHost::Settings settings;
-    settings.width = 60;
-    settings.height = 100;
-    settings.max_frames = 4;
-    WindowHost host(settings);
+    WindowHost host(smallWindow(4));
 
     std::vector<Vec2> touches;
     std::vector<KeyCode> keys;
@@ -94,12 +101,39 @@ TEST_F(WindowHostTest, TheLoopStepsTheSceneDrawsItAndTurnsEventsIntoTouchesAndKe
     EXPECT_GT(host.averageFrameSeconds(), 0);
 }
 
+TEST_F(WindowHostTest, AFrameIsDrawnOnlyWhenSomethingOnScreenChanged) {
+    WindowHost host(smallWindow(8));
+    Panel* background = nullptr;
+    Panel* box = nullptr;
+    const auto start = [&] {
+        Scene* scene = Scene::create();
+        background = Panel::create(Director::instance().getVisibleSize());
+        background->setBackgroundColorEnabled(true);
+        background->setBackgroundColor(Color3B(0, 200, 0));
+        scene->addChild(background);
+        box = Panel::create(Size(10, 10));
+        box->setBackgroundColorEnabled(true);
+        scene->addChild(box);
+        Director::instance().runWithScene(scene);
+    };
+    std::vector<std::uint64_t> drawn;  // after each frame
+    const auto each_frame = [&] {
+        drawn.push_back(host.drawnFrames());
+        if (host.frames() == 3) {
+            background->setBackgroundColor(Color3B(200, 0, 0));  // a property
+        } else if (host.frames() == 5) {
+            box->runAction(MoveBy::create(100, Vec2(1000, 0)));  // an action, in every frame from now on
+        }
+    };
+    EXPECT_EQ(host.run(start, each_frame), 0);
+
+    EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 1, 1, 2, 2, 3, 4, 5}));
+    EXPECT_EQ(host.frames(), 8u);
+    EXPECT_EQ(host.backEnd().canvas().pixel(30, 20), Color4B(200, 0, 0, 255));
+}
+
 TEST_F(WindowHostTest, ResizingTheWindowResizesTheVisibleAreaAndTheCanvas) {
-    WindowHost::Settings settings;
-    settings.width = 60;
-    settings.height = 100;
-    settings.max_frames = 2;
-    WindowHost host(settings);
+    WindowHost host(smallWindow(2));
     EXPECT_EQ(host.run([] {
         Director::instance().runWithScene(Scene::create());
         SDL_Event event{};

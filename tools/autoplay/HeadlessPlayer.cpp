@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +31,6 @@ using engine::TestDriver;
 constexpr double kClock = 1700000000;
 constexpr float kScreenWidth = 1080;
 constexpr float kScreenHeight = 1920;
-constexpr const char* kContinueDialog = "dialog_continue_csb";
 
 char special_letter(int tool) {
     switch (tool) {
@@ -79,12 +79,10 @@ std::uint64_t hash_text(const std::string& text) {
     return hash;
 }
 
-std::string make_writable_dir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tovel_autoplay_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern + "/";
+// The writable directory's name while its files live in memory; nothing makes it on disk.
+std::string scratch_dir() {
+    return (std::filesystem::temp_directory_path() / ("tovel_autoplay_scratch_" + std::to_string(getpid()))).string() +
+           "/";
 }
 
 }  // namespace
@@ -108,38 +106,52 @@ std::string AutoplayReport::golden(int level_index, unsigned seed) const {
 
 HeadlessPlayer::HeadlessPlayer() : previous_writable_(engine::FileUtils::instance().writablePath()) {
     TestDriver::reset();
-    writable_ = make_writable_dir();
-    engine::FileUtils::instance().setWritablePath(writable_);
+    engine::FileUtils::instance().setWritablePath(scratch_dir());
+    engine::FileUtils::instance().setScratchStore(&saves_);
+    TestDriver::setVisibleSize({kScreenWidth, kScreenHeight});
     TestDriver::setClock(kClock);
     TovelManager::of_recreate();
-    TestDriver::setVisibleSize({kScreenWidth, kScreenHeight});
-    g->of_init();
 }
 
 HeadlessPlayer::~HeadlessPlayer() {
+    offered_.reset();
     TestDriver::reset();
     TovelManager::of_recreate();
     TestDriver::reset();
-    std::error_code ignored;
-    if (!writable_.empty()) {
-        std::filesystem::remove_all(writable_, ignored);
-    }
+    engine::FileUtils::instance().setScratchStore(nullptr);
     engine::FileUtils::instance().setWritablePath(previous_writable_);
 }
 
+void HeadlessPlayer::start_fresh() {
+    offered_.reset();
+    scene_ = nullptr;
+    layer_ = nullptr;
+    // The previous play's scene ends first: it may still use the manager on its way out.
+    TestDriver::resetKeepingCaches();
+    saves_.clear();
+    TestDriver::setClock(kClock);
+    // The manager's start-up, as the home screen runs it at the start of each visit, reads the saves afresh.
+    g->of_init();
+}
+
 bool HeadlessPlayer::open_level(const AutoplayDef& def) {
+    start_fresh();
     // The manager's start-up seeds from the clock; the run's own seed comes after it.
     DisplayRandom::of_seed_all(def.seed);
     if (g->of_start(def.level_index) != 1) {
         return false;
     }
-    scene_ = LayerGame::createScene();
+    scene_ = LayerGame::createScene(def.board_scene);
     if (scene_ == nullptr) {
         return false;
     }
     TestDriver::runScene(scene_);
     layer_ = dynamic_cast<LayerGame*>(scene_->getChildByName(LayerGame::kNodeName));
-    return layer_ != nullptr && layer_->panel_game != nullptr;
+    if (layer_ == nullptr || layer_->panel_game == nullptr) {
+        return false;
+    }
+    layer_->on_continue_offered = [this](DialogContinue* dialog) { offered_ = dialog; };
+    return true;
 }
 
 AutoplayReport HeadlessPlayer::play(const AutoplayDef& def) {
@@ -192,7 +204,8 @@ bool HeadlessPlayer::wait_for_turn(double until) {
             return true;
         }
         const PanelGame& board = *layer_->panel_game;
-        const bool takes_touch = !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
+        const bool takes_touch =
+            !board.play.busy && layer_->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
         if (!decline_continue() && takes_touch) {
             return true;
         }
@@ -206,18 +219,15 @@ bool HeadlessPlayer::has_ended() const {
 }
 
 bool HeadlessPlayer::decline_continue() {
-    engine::Node* root = PUI::of_find_by_name(layer_, kContinueDialog);
-    if (root == nullptr) {
+    if (offered_ && offered_->getParent() == nullptr) {
+        offered_.reset();  // closed
+    }
+    if (!offered_) {
         return false;
     }
-    engine::Node* close = PUI::of_find_by_name(root, "button_close");
+    engine::Node* close = PUI::of_find_by_name(offered_.get(), "button_close");
     if (close == nullptr || !TestDriver::click(close)) {
-        for (engine::Node* node = root; node != nullptr; node = node->getParent()) {
-            if (auto* dialog = dynamic_cast<DialogContinue*>(node)) {
-                dialog->on_exit();
-                break;
-            }
-        }
+        offered_->on_exit();
     }
     return true;
 }
@@ -240,7 +250,7 @@ void HeadlessPlayer::drag(const AutoplayMove& move) {
 void HeadlessPlayer::finish_report(AutoplayReport& report) const {
     LevelTarget& target = *g->target;
     report.score = target.score();
-    report.stars = target.stars;
+    report.stars = report.result == AutoplayResult::Lost ? 0 : target.stars;
     for (const TargetItem& row : target.of_get_target_list()) {
         report.targets += (report.targets.empty() ? "" : ",") + std::to_string(*row.done) + "/" +
                           std::to_string(*row.need);

@@ -2,15 +2,22 @@
 // Plays one level of the current pack without a window, by touches alone: each move is the drag between two
 // cell centres that the board's own hint suggests (or the next of a given list), and the director steps at
 // 1/60 s of engine time as fast as the machine allows, until the game itself says the level is won or lost.
+// The saves live in memory for the player's life, and one player plays any number of levels one after
+// another, each from the same fresh start, reading the assets only once.
 
+#include "engine/RefPtr.h"
+#include "engine/ScratchStore.h"
 #include "level/CellPos.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class BoardScene;
+class DialogContinue;
 class LayerGame;
 
 namespace engine {
@@ -40,13 +47,15 @@ struct AutoplayDef {
     int stop_after = 0;
     // Called after each settled move with its number (from 1) and the running scene.
     std::function<void(int move, engine::Scene* scene)> on_move;
+    // When set, what the board is told through in place of the level scene (a stand-in for its panels).
+    std::function<std::unique_ptr<BoardScene>(LayerGame& scene)> board_scene;
 };
 
 struct AutoplayReport {
     AutoplayResult result = AutoplayResult::NotStarted;
     int moves = 0;
     std::int64_t score = 0;
-    std::int64_t stars = 0;
+    std::int64_t stars = 0;  // 0 for a lost level
     double engine_seconds = 0;
     std::vector<AutoplayMove> played;
     std::vector<std::string> boards;  // with record_boards: the board after each move
@@ -62,14 +71,17 @@ const char* autoplay_result_name(AutoplayResult result);
 
 class HeadlessPlayer {
 public:
-    // Starts a fresh engine and a fresh game manager on a new writable directory.
+    // Starts a fresh engine and a fresh game manager; the writable directory is a store in memory (nothing
+    // is written to disk).
     HeadlessPlayer();
-    // Ends every scene, frees the manager and removes the writable directory.
+    // Ends every scene, frees the manager and puts the previous writable directory back.
     ~HeadlessPlayer();
     HeadlessPlayer(const HeadlessPlayer&) = delete;
     HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
 
-    // Starts the level and plays it to its end or to a limit.
+    // Starts the level and plays it to its end or to a limit. Each play starts as a new player's would: the
+    // previous play's scene ends, its saves are forgotten and the manager starts up again; what the engine
+    // read from the assets stays cached.
     AutoplayReport play(const AutoplayDef& def);
 
     engine::Scene* scene() const { return scene_; }
@@ -80,17 +92,21 @@ public:
     static std::string board_text();
 
 private:
+    // The engine, the saves and the game manager as a new player has them (the manager is kept and started
+    // up again).
+    void start_fresh();
     bool open_level(const AutoplayDef& def);
     // Steps until the board takes a move or the level has ended; false at the time limit.
     bool wait_for_turn(double until);
     bool has_ended() const;
-    // Declines an open continue offer, as the player's close button does; true when one was open.
+    // Declines the continue offer the scene made, as the player's close button does; true while one is open.
     bool decline_continue();
     void drag(const AutoplayMove& move);
     void finish_report(AutoplayReport& report) const;
 
-    std::string writable_;
+    engine::ScratchStore saves_;
     std::string previous_writable_;
     engine::Scene* scene_ = nullptr;
     LayerGame* layer_ = nullptr;
+    engine::RefPtr<DialogContinue> offered_;  // the continue dialog the scene last opened
 };
