@@ -273,7 +273,9 @@ def board_flashes(base):
         # The fish's own blast on its four neighbours.
         "eff_fish_bomb.csb": flash("eff_fish_bomb", 30, (0.5, 2.8), ring=(0.3, 2.6), color=[170, 230, 255]),
         # A big bomb, and the blasts that cover the whole board.
-        "eff_bomb_big.csb": flash("eff_bomb_big", 50, (1.0, 9.0), ring=(0.6, 10.0), color=WARM, star=(1.0, 6.0)),
+        # No ring, and about four cells across at the board's scales (0.3 to 0.6): every pixel under it is
+        # blended, and the double colour bomb plays two at once.
+        "eff_bomb_big.csb": flash("eff_bomb_big", 50, (1.0, 5.5), color=WARM, star=(1.0, 4.0)),
         # A colour bomb's target is hit by its beam.
         "eff_same_exp_end.csb": flash("eff_same_exp_end", 24, (0.4, 1.3), ring=(0.3, 1.2)),
     }
