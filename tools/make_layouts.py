@@ -472,6 +472,9 @@ def all_files():
         files[EFFECT + name] = movie
     files.update(make_effect_layouts.effect_files(sys.modules[__name__]))
     files.update(skeletons())
+    # Imported here: it builds on the node builders above.
+    import activity_layouts
+    files.update(activity_layouts.files())
     return files
 
 

@@ -2,6 +2,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/Image.h"
+#include "tools/art/ActivitySheet.h"
 #include "tools/art/ArtCanvas.h"
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
@@ -9,6 +10,7 @@
 #include "tools/art/Palette.h"
 #include "tools/art/ParticleFiles.h"
 #include "tools/art/ParticleSheet.h"
+#include "tools/art/PhotoPictures.h"
 #include "tools/art/PieceSheet.h"
 #include "tools/art/TerrainSheet.h"
 #include "tools/art/ToolEffectSheet.h"
@@ -125,6 +127,9 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/ui/ui_game.plist", "pic/ui/ui_game.png",
          "the level scene's top display and bottom tool panel, its plates, buttons, tool icons and badges"},
         {"pic/ui/ui_dialog.plist", "pic/ui/ui_dialog.png", "the pause, leave and continue dialogs"},
+        {"pic/ui/ui_activity.plist", "pic/ui/ui_activity.png", "the ranking race's and the win streak's dialogs"},
+        {"pic/ui/ui_activity_more.plist", "pic/ui/ui_activity_more.png",
+         "the snowman's and the photo album's dialogs, the snowman's picture"},
         {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
     };
@@ -141,9 +146,14 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[4], &ParticleSheet::fill);
     addSheet(files, names[5], &UiSheet::fill);
     addSheet(files, names[6], &DialogSheet::fill);
-    addSheet(files, names[7], &ToolEffectSheet::fill);
+    addSheet(files, names[7], &ActivitySheet::fillRankingAndStreak);
+    addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
+    addSheet(files, names[9], &ToolEffectSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
+    }
+    for (const PhotoPictures::Picture& picture : PhotoPictures::pictures()) {
+        files.push_back({picture.path, pngOf(picture.bitmap)});
     }
     for (const ParticleFiles::Text& particle : ParticleFiles::files()) {
         files.push_back({particle.path, std::vector<unsigned char>(particle.text.begin(), particle.text.end())});
