@@ -332,9 +332,19 @@ private:
     void of_count_down_timer_bombs();
     // Offers the cell to each of the player's tools in order; true at the first that was used.
     bool of_try_magic_on_cell(int row, int col, bool moved);
-    // Uses one armed tool at a cell; true when it was used (board/PanelGameMagic.cpp). Tools on a cell are
-    // not built yet: nothing is used and the tool stays armed.
+    // Uses one armed tool at a cell on a touch's beginning; true when it was used, spent and disarmed, with a
+    // clear round after the tool's wait (board/PanelGameMagic.cpp). A use that would hit nothing changes
+    // nothing and leaves the tool armed.
     bool do_magic_cell(MagicTool* tool, int row, int col, bool moved);
+    // The three tools; each answers whether it was used.
+    bool of_magic_same(int row, int col);
+    bool of_magic_bomb(int row, int col);
+    bool of_magic_hammer(int row, int col);
+    // One tool hit on a cell; true when the cell takes it.
+    bool of_magic_hit(int row, int col, bool stone_hit, bool allow_goods);
+    void of_spread_footcloth_cross(int row, int col);
+    void of_play_magic_movie(const std::string& file, int row, int col, float scale);
+    void of_spend_magic(MagicTool& tool);
 
     // --- The clear round (board/PanelGameClear.cpp).
 

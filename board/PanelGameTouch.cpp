@@ -379,13 +379,14 @@ void PanelGame::of_show_pair_pictures(engine::Node* movie, const CellPos& a, con
         if (!both_named) {
             return;
         }
-        // The bomb stand-ins show the bomb, whichever of the two cells holds it.
+        // The two side stand-ins take the partner of the bomb and the middle one ("symbol_effect_line") the
+        // bomb: the first cell's picture goes to the sides unless it is the bomb.
         const bool first_is_bomb = first.find("bomb") != std::string::npos;
-        const std::string& bomb = first_is_bomb ? first : second;
-        const std::string& other = first_is_bomb ? second : first;
-        show_picture_at(bomb1, bomb);
-        show_picture_at(bomb2, bomb);
-        show_picture_at(line, other);
+        const std::string& sides = first_is_bomb ? second : first;
+        const std::string& middle = first_is_bomb ? first : second;
+        show_picture_at(bomb1, sides);
+        show_picture_at(bomb2, sides);
+        show_picture_at(line, middle);
         return;
     }
     engine::Node* demo1 = PUI::of_find_by_name(movie, "effect_tool_demo1");

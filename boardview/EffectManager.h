@@ -19,6 +19,7 @@ struct ClearRecord;
 
 namespace engine {
 class Action;
+class ClippingNode;
 class FiniteTimeAction;
 class Node;
 class ParticleBatchNode;
@@ -104,6 +105,10 @@ public:
     void of_play_score(const CellPos& cell, std::int64_t points, int kind);
     void of_shader_blur(engine::Node* node, float first, float second);
 
+    // The line sweeps' layer, over the cover layer in "panel_game": it shows them only over the playable cells,
+    // as the piece layer shows the pieces, so that a sweep never runs over the panels around the board.
+    engine::ClippingNode* sweep_layer() const { return sweep_layer_; }
+
     engine::Node* board_node = nullptr;  // "panel_game"; not owned
     PanelGame* board = nullptr;          // not owned
     std::int64_t fish_in_flight = 0;     // fish missiles still flying
@@ -112,7 +117,10 @@ private:
     const LevelScreen& screen_;
     const LevelTarget& target_;
     SoundPlayer& sounds_;
+    engine::ClippingNode* sweep_layer_ = nullptr;  // child of the board node; shown only while sweeps run
+    int sweeps_running_ = 0;
 
+    void of_init_sweep_layer();
     engine::Vec2 centre(int row, int col) const;
     float board_scale() const;
     // The cell's piece sprite, or null (also off the board).
@@ -122,5 +130,19 @@ private:
     // A layout movie of the effect folder played once at a point of the parent.
     static engine::Node* play_movie(engine::Node* parent, const std::string& file, const engine::Vec2& point,
                                     int z_order, float scale);
+    // The steps of a cell's clearing effects, one per layer or family of content.
+    void play_cleared_layers(int row, int col, const Cell& before, const Cell& after, bool gathering);
+    void play_cleared_movable(int row, int col, const Cell& before, const Cell& after);
+    void play_cleared_chocolate(int row, int col, const Cell& before, const Cell& after);
+    void play_cleared_stone(int row, int col, const Cell& before, const Cell& after);
+    void play_cleared_bigstone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_piece(int row, int col, const Cell& before, const Cell& after);
+    // A layer's count before and after a clear.
+    struct LevelChange {
+        int old_level;
+        int new_level;
+    };
+    // One burst of stem + L + ".png" for each level L that goes, from level first to level last.
+    void play_level_bursts(int row, int col, const std::string& stem, const LevelChange& change, int first, int last,
+                           int kind);
 };

@@ -168,10 +168,7 @@ def charge_movies():
         {"length": 60, "nodes": {"sp_glow": {
             "scale": [{"frame": 0, "value": 1.6}, {"frame": 30, "value": 2.0}, {"frame": 60, "value": 1.6}],
             "opacity": [{"frame": 0, "value": 90}, {"frame": 30, "value": 160}, {"frame": 60, "value": 90}]}}})
-    # The gift box opening in the panel when its video was watched.
-    gift = layout(node("eff_lihe", children=[
-        sprite("sp_flash", "effect_white_128_head.png", color=[255, 240, 160])]), pop_timeline(30, "sp_flash", (0.5, 2.4)))
-    return {EFFECT + "eff_juneng_daiji.csb": idle, EFFECT + "eff_lihe.csb": gift}
+    return {EFFECT + "eff_juneng_daiji.csb": idle}
 
 
 # --- The story minigame.

@@ -14,6 +14,7 @@ from pathlib import Path
 
 # It takes the node builders below from this module; it uses them only once this module is loaded.
 import layouts_panels as panels
+import make_effect_layouts
 
 ASSETS = Path("assets")
 UI = "csb/tovelbraskquorp_ui_2021/"
@@ -204,26 +205,13 @@ def timerbomb_pos():
 # --- Effect movies.
 
 def effect_movies():
+    """The level scene's and the charge meter's movies; the board's effect movies are in make_effect_layouts."""
     movies = {
         "eff_same_daiji.csb": layout(node("eff_same_daiji", children=[
             # A soft round glow: the square flash would box the ball in.
             sprite("sp_glow", "effect_white_128_head.png", opacity=90)]),
             {"length": 60, "nodes": {"sp_glow": {"scale": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.2},
                                                            {"frame": 60, "value": 1.0}]}}}),
-        "eff_hecheng.csb": layout(node("eff_hecheng", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                  pop_timeline(24, "sp_flash", (0.3, 1.3))),
-        "eff_same_exp.csb": layout(node("eff_same_exp", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                   pop_timeline(40, "sp_flash", (0.5, 2.0))),
-        "eff_same_exp_end.csb": layout(node("eff_same_exp_end", children=[
-            sprite("sp_flash", "effect_white_128.png")]), pop_timeline(24, "sp_flash", (0.5, 1.2))),
-        "eff_same_fly.csb": layout(node("eff_same_fly", children=[
-            sprite("sp_head", "effect_white_128_head.png")]), pop_timeline(30, "sp_head", (1.0, 1.0))),
-        "eff_fish_bomb.csb": layout(node("eff_fish_bomb", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                    pop_timeline(30, "sp_flash", (0.5, 3.0))),
-        "eff_bomb_big.csb": layout(node("eff_bomb_big", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                   pop_timeline(50, "sp_flash", (1.0, 12.0))),
-        "eff_juneng_end.csb": layout(node("eff_juneng_end", children=[sprite("sp_flash", "effect_white_128.png")]),
-                                     pop_timeline(30, "sp_flash", (0.5, 1.5))),
         # The charge meter's effects: a pulse as charge comes in, a burst when it is full, and the star that
         # flies from the meter to the cell taking the special (it plays at a third of its size).
         "eff_juneng_adding.csb": layout(node("eff_juneng_adding", children=[
@@ -248,15 +236,6 @@ def effect_movies():
             node("eff_tool_%s_selected" % tool, children=[sprite("sp_ring", "magic_selected.png")]),
             {"length": 40, "nodes": {"sp_ring": {"scale": [{"frame": 0, "value": 1.0}, {"frame": 20, "value": 1.12},
                                                            {"frame": 40, "value": 1.0}]}}})
-    for color in range(6):
-        movies["eff_line_%d.csb" % color] = layout(
-            node("eff_line_%d" % color, children=[sprite("sp_beam", "effect_white_128.png", scale=[12, 0.4])]),
-            {"length": 30, "nodes": {"sp_beam": {"opacity": [{"frame": 0, "value": 255},
-                                                             {"frame": 30, "value": 0}]}}})
-        movies["eff_bomb%d.csb" % color] = layout(
-            node("eff_bomb%d" % color, children=[sprite("sp_flash", "effect_white_128.png"),
-                                                 node("node_effect_smoke_light")]),
-            pop_timeline(36, "sp_flash", (0.5, 3.5)))
     return movies
 
 
@@ -309,6 +288,7 @@ def all_files():
         files[SYMBOL + "bigstone/node_bigstone%d.csb" % design] = bigstone(design)
     for name, movie in effect_movies().items():
         files[EFFECT + name] = movie
+    files.update(make_effect_layouts.effect_files(sys.modules[__name__]))
     files.update(skeletons())
     files.update(panels.files())
     # Imported here: it builds on the node builders above.

@@ -1,6 +1,9 @@
 #include "board/PanelGame.h"
 
 #include "boardview/SpriteSymbol.h"
+#include "common/PUI.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -161,6 +164,72 @@ TEST_F(PanelGameTouchTest, ExtraMovesGoFirstAndTheLastMovesWarn) {
     swap({3, 3}, {3, 4});
     EXPECT_EQ(g->moves_left, 4);
     EXPECT_EQ(soundsPlayed(kWarningSound), 1);
+}
+
+// The pictures a swap's opening movie shows where its stand-ins stand, and the movie's name.
+struct OpeningCase {
+    const char* name;
+    CellPos a;
+    std::string a_token;
+    CellPos b;
+    std::string b_token;
+    const char* movie;
+    std::vector<std::vector<std::string>> pictures;  // by stand-in holder, the pictures put in it
+    bool between = false;  // played between the two cells, else on the second
+};
+
+TEST_F(PanelGameTouchTest, ASpecialSwapOpensWithItsMovieShowingBothPieces) {
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("pic/board/board_pieces.plist");
+    const std::vector<OpeningCase> cases = {
+        // Line with bomb: the sides hold the line, the middle the bomb, whichever cell held which.
+        {"line into bomb", {2, 1}, "2r", {2, 2}, "1b", "eff_bomb_line_x",
+         {{"row2.png"}, {"row2.png"}, {"bomb1.png"}}},
+        {"bomb into line", {2, 1}, "1b", {2, 2}, "2r", "eff_bomb_line_x",
+         {{"row2.png"}, {"row2.png"}, {"bomb1.png"}}},
+        {"line into bomb above", {1, 2}, "2r", {2, 2}, "1b", "eff_bomb_line_y",
+         {{"row2.png"}, {"row2.png"}, {"bomb1.png"}}},
+        {"bomb into bomb", {2, 1}, "3b", {2, 2}, "1b", "eff_bomb_line_x",
+         {{"bomb3.png"}, {"bomb3.png"}, {"bomb1.png"}}},
+        // Two lines: each piece on its own stand-in, the first cell's piece first (the pieces have swapped).
+        {"line into line", {2, 1}, "2r", {2, 2}, "4c", "eff_tool_tool_x", {{"col4.png"}, {"row2.png"}}},
+        {"line into line above", {1, 2}, "2r", {2, 2}, "4c", "eff_tool_tool_y", {{"col4.png"}, {"row2.png"}}},
+        {"colour bomb into colour bomb", {2, 1}, "S", {2, 2}, "S", "eff_same_double1_bomb_x", {}, true},
+        {"colour bomb into colour bomb above", {1, 2}, "S", {2, 2}, "S", "eff_same_double1_bomb_y", {}, true},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> picture = BoardText::with(BoardText::dead(5, 5), c.a, c.a_token);
+        picture = BoardText::with(picture, c.b, c.b_token);
+        ASSERT_TRUE(openMoves(picture, 20));
+        swap(c.a, c.b);
+        TestDriver::step();
+        engine::Node* movie = nullptr;
+        for (engine::Node* child : board().plates.effect_plate->getChildren()) {
+            movie = child->getName() == c.movie ? child : movie;
+        }
+        ASSERT_NE(movie, nullptr);
+        const engine::Vec2 at_a = board().of_cell_center(c.a.row, c.a.col);
+        const engine::Vec2 at_b = board().of_cell_center(c.b.row, c.b.col);
+        const engine::Vec2 at = c.between ? (at_a + at_b) * 0.5f : at_b;
+        EXPECT_EQ(movie->getPosition(), at);
+        EXPECT_FALSE(symbol(c.a.row, c.a.col)->isVisible());
+        EXPECT_FALSE(symbol(c.b.row, c.b.col)->isVisible());
+        const std::vector<std::string> holders =
+            c.pictures.size() == 3 ? std::vector<std::string>{"node_side1", "node_side2", "node_middle"}
+                                   : std::vector<std::string>{"node_demo1", "node_demo2"};
+        for (std::size_t i = 0; i < c.pictures.size(); ++i) {
+            engine::Node* holder = PUI::of_find_by_name(movie, holders[i]);
+            ASSERT_NE(holder, nullptr);
+            std::vector<std::string> shown;
+            for (const engine::Node* child : holder->getChildren()) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                if (child->isVisible() && sprite != nullptr) {
+                    shown.push_back(sprite->getResourceName());
+                }
+            }
+            EXPECT_EQ(shown, c.pictures[i]) << holders[i];
+        }
+    }
 }
 
 }  // namespace

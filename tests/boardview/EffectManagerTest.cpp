@@ -1,71 +1,104 @@
 #include "boardview/EffectManager.h"
 
-#include "board/ClearRecord.h"
 #include "board/PanelGame.h"
 #include "board/ToolNeed.h"
 #include "boardview/SpriteSymbol.h"
+#include "boardview/SymbolActionTag.h"
 #include "common/DisplayRandom.h"
-#include "engine/AudioEngine.h"
+#include "engine/ClippingNode.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
-#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
-#include "game/LayerGame.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
 
-#include "tests/support/LevelSceneTest.h"
-#include "tests/support/LevelText.h"
+#include "tests/boardview/EffectManagerFixture.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 using engine::TestDriver;
 using engine::Vec2;
 
-class EffectManagerTest : public LevelSceneTest {
+class EffectManagerTest : public EffectManagerFixture {
 protected:
-    void SetUp() override {
-        LevelSceneTest::SetUp();
-        ASSERT_NE(openText(LevelText(9, 9).key("target_score", "100").text()), nullptr);
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col) {
-                g->screen->cell_at(row, col).symbol = (row + col) % 3;
-                board().of_init_symbol_single(row, col);
+    engine::Node* sweeps() const { return effects().sweep_layer(); }
+
+    void armEveryPiece() const {
+        for (const auto& row : board().nodes.symbols) {
+            for (SpriteSymbol* symbol : row) {
+                if (symbol != nullptr) {
+                    symbol->push_ready = true;
+                }
             }
         }
-        TestDriver::step();
     }
 
-    EffectManager& effects() { return *board().effects; }
-
-    static int soundsPlayed(const std::string& name) {
-        int count = 0;
-        for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
-            count += event.call == engine::AudioCall::PlayEffect && event.path == "tovelbraskquorp_sound/" + name;
-        }
-        return count;
+    bool isShaking(const CellPos& cell) const {
+        return board().nodes.symbols[cell.row][cell.col]->getActionByTag(TAG_SHAKE) != nullptr;
     }
 };
 
-TEST_F(EffectManagerTest, SameColourBeamsHoldTheBoardUntilTheirTailsEnd) {
+TEST_F(EffectManagerTest, TwelveSameColourBeamsHoldTheBoardUntilTheirTailsEnd) {
     DisplayRandom::of_seed(7);
     g->screen->cell_at(6, 6).symbol = SYMBOL_HOLDER;  // not a colour piece: no beam
     ToolNeed need(NEED_SAME);
     need.pos = CellPos(4, 4);
-    need.same_targets = {CellPos(0, 0), CellPos(2, 7), CellPos(8, 1), CellPos(6, 6)};
+    need.same_targets = {{0, 0}, {0, 3}, {0, 8}, {1, 5}, {2, 2}, {2, 7}, {3, 0}, {5, 8}, {6, 1}, {7, 4}, {8, 0},
+                         {8, 8}, {6, 6}};
+    const double start = engine::Clock::now();
+    const auto until = [start](double seconds) { TestDriver::advance(start + seconds - engine::Clock::now()); };
     effects().of_play_tool_needing(need);
     EXPECT_EQ(board().fall.effects_in_flight, 0);  // each beam starts within 0.2 s
-    TestDriver::advance(0.25);
-    EXPECT_EQ(board().fall.effects_in_flight, 3);
-    TestDriver::advance(1.3);  // 1.55 s: every tail still runs
-    EXPECT_EQ(board().fall.effects_in_flight, 3);
-    TestDriver::advance(0.3);  // 1.85 s: the last tail ended by 0.2 + 0.11 + 1.5
+    until(0.25);
+    EXPECT_EQ(board().fall.effects_in_flight, 12);
+    until(1.55);  // every target still shakes, every tail still runs
+    EXPECT_EQ(board().fall.effects_in_flight, 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(isShaking(need.same_targets[i])) << i;
+    }
+    until(1.8);  // the shakes all ended together, at 1.7 s and the last swing back
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FALSE(isShaking(need.same_targets[i])) << i;
+    }
+    until(1.85);  // the last tail ended by 0.2 + 0.11 + 1.5
     EXPECT_EQ(board().fall.effects_in_flight, 0);
     EXPECT_EQ(soundsPlayed("sound_tool_same.mp3"), 1);
+    EXPECT_EQ(countNamed(board().plates.effect_plate, "eff_same_exp_end"), 0);
+}
+
+TEST_F(EffectManagerTest, ABeamIsClippedToItsLengthByStencilSquares) {
+    const CellPos from(0, 0);
+    const CellPos to(3, 2);  // 3.6 cells away: four squares
+    const std::size_t before = board().plates.effect_plate->getChildrenCount();
+    effects().of_play_same_arrow(from, to, false, NEED_SAME, 1.7f);
+    ASSERT_EQ(board().plates.effect_plate->getChildrenCount(), before + 1);
+    engine::ClippingNode* beam = nullptr;
+    for (engine::Node* child : board().plates.effect_plate->getChildren()) {
+        beam = beam != nullptr ? beam : dynamic_cast<engine::ClippingNode*>(child);
+    }
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->getLocalZOrder(), 0);
+    const std::vector<std::string> squares = namesIn(beam->getStencil());
+    EXPECT_EQ(squares, (std::vector<std::string>{"effect_white_128.png", "effect_white_128.png", "effect_white_128.png",
+                                                 "effect_white_128_head.png"}));
+    const float length = board().of_cell_center(0, 0).distance(board().of_cell_center(3, 2));
+    EXPECT_FLOAT_EQ(beam->getScaleX(), length / 512);
+    EXPECT_FLOAT_EQ(beam->getRotation(), -std::atan2(3.0f, 2.0f) * 57.29578f);
+    EXPECT_EQ(beam->getPosition(), board().of_cell_center(0, 0));
+    EXPECT_EQ(namesIn(beam), std::vector<std::string>{"eff_same_fly"});
+    // No beam to a cell off the board or without a colour piece, and no counter for it.
+    g->screen->cell_at(5, 5).symbol = SYMBOL_STONE;
+    effects().of_play_same_arrow(from, CellPos(5, 5), false, NEED_SAME, 1.7f);
+    effects().of_play_same_arrow(from, CellPos(9, 0), false, NEED_SAME, 1.7f);
+    EXPECT_EQ(board().plates.effect_plate->getChildrenCount(), before + 1);
+    EXPECT_EQ(board().fall.effects_in_flight, 1);
 }
 
 TEST_F(EffectManagerTest, FishMissilesFlyToTheirTargetsAndReleaseTheBoard) {
@@ -103,52 +136,93 @@ TEST_F(EffectManagerTest, FishMissilesFlyToTheirTargetsAndReleaseTheBoard) {
     EXPECT_EQ(board().fall.effects_in_flight, 0);
 }
 
-TEST_F(EffectManagerTest, AClearingEffectWaitsForItsRecordsDelay) {
+TEST_F(EffectManagerTest, AFishFliesBetweenSevenAndNineTenthsOfASecond) {
+    const float s = board().cell_size.width;
     const struct {
-        float delay;
-        bool at_once;
-    } cases[] = {{0.00005f, true}, {0.1f, false}};
+        CellPos target;
+        float seconds;
+    } cases[] = {
+        {{4, 5}, 0.7f},                                                        // one cell: clamped up
+        {{6, 5}, std::hypot(2 * s, s) * 1.5f / 480},                           // in between
+        {{8, 8}, 0.9f},                                                        // far: clamped down
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.delay);
-        Cell before = g->screen->cell_at(3, 3);
-        before.symbol = 2;
-        before.tool = TOOL_NONE;
-        Cell after = before;
-        after.symbol = SYMBOL_SPACE;
-        ClearRecord record;
-        record.of_add_cause(CAUSE_HIT);
-        record.effect_delay = c.delay;
-        const std::size_t bursts = board().plates.layer_depth4->getChildrenCount();
-        effects().of_play_effect_clearing(CellPos(3, 3), before, after, record);
-        record.effect_delay = 5;  // the effect keeps its own copy
-        EXPECT_EQ(board().plates.layer_depth4->getChildrenCount(), bursts + (c.at_once ? 1 : 0));
-        TestDriver::advance(0.12);
-        ASSERT_EQ(board().plates.layer_depth4->getChildrenCount(), bursts + 1);
-        const auto* burst = dynamic_cast<const engine::Sprite*>(board().plates.layer_depth4->getChildren().back());
-        EXPECT_EQ(burst->getResourceName(), "movie_f2_00000.png");
-        TestDriver::advance(1);
-        EXPECT_EQ(board().plates.layer_depth4->getChildrenCount(), bursts);
+        SCOPED_TRACE(c.target.row * 10 + c.target.col);
+        ToolNeed need(NEED_FISH);
+        need.pos = CellPos(4, 4);
+        need.carry_color = 1;
+        need.fish_targets = {c.target};
+        effects().of_create_fish_active(need);
+        engine::Sprite* fish = need.fish_sprites.front();
+        fish->retain();
+        effects().of_play_fish_missiles(need);
+        const Vec2 target = board().of_cell_center(c.target.row, c.target.col);
+        TestDriver::advance(c.seconds - 0.03);
+        EXPECT_GT(fish->getPosition().distance(target), 0.5f);
+        TestDriver::advance(0.05);
+        EXPECT_LT(fish->getPosition().distance(target), 0.5f);
+        EXPECT_EQ(board().fall.effects_in_flight, 1);  // it rests 0.2 s where it landed
+        TestDriver::advance(0.2);
+        EXPECT_EQ(board().fall.effects_in_flight, 0);
+        EXPECT_EQ(fish->getParent(), nullptr);
+        fish->release();
     }
 }
 
-TEST_F(EffectManagerTest, AFailedSwapGoesThereAndBack) {
-    engine::AudioEngine::instance().clear();
-    SpriteSymbol* a = board().nodes.symbols[2][2];
-    SpriteSymbol* b = board().nodes.symbols[2][3];
-    b->falling = true;
-    effects().of_play_swap_back(CellPos(2, 2), CellPos(2, 3));
-    EXPECT_FALSE(a->moving);
-    EXPECT_EQ(soundsPlayed("sound_no_swap.mp3"), 0);
-    b->falling = false;
-    effects().of_play_swap_back(CellPos(2, 2), CellPos(2, 3));
-    EXPECT_TRUE(a->moving);
-    EXPECT_EQ(soundsPlayed("sound_no_swap.mp3"), 1);
-    TestDriver::advance(0.15);
-    EXPECT_NEAR(a->getPositionX(), board().of_cell_center(2, 3).x, 1);
-    TestDriver::advance(0.17);
-    EXPECT_EQ(a->getPosition(), board().of_cell_center(2, 2));
-    EXPECT_EQ(b->getPosition(), board().of_cell_center(2, 3));
-    EXPECT_FALSE(a->moving);
+TEST_F(EffectManagerTest, ALineSweepPlaysTheMovieOfItsColourInTheClippedLayer) {
+    EXPECT_EQ(sweeps()->getParent(), board().panel_node);
+    EXPECT_EQ(sweeps()->getPosition(), board().origin);
+    // Its stencil covers the playable cells.
+    EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sweeps())->getStencil()->getChildrenCount(), 81u);
+    const struct {
+        int color;
+        int direction;
+        const char* movie;
+    } cases[] = {{3, 1, "eff_line_3"}, {0, 1, "eff_line_0"}, {7, 2, "eff_line_0"}, {-1, 2, "eff_line_0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.color);
+        EXPECT_FALSE(sweeps()->isVisible());  // its clip costs nothing while no sweep runs
+        effects().of_play_movie_line(2, 6, c.direction, c.color);
+        EXPECT_TRUE(sweeps()->isVisible());
+        ASSERT_EQ(namesIn(sweeps()), std::vector<std::string>{c.movie});
+        const engine::Node* movie = sweeps()->getChildren().front();
+        EXPECT_EQ(movie->getPosition(), board().of_cell_center(2, 6));
+        EXPECT_FLOAT_EQ(movie->getRotation(), c.direction == 2 ? 90 : 0);
+        TestDriver::step();
+        EXPECT_EQ(countNamed(sweeps(), "particle_clear/particle_hengshuxiao_pub.plist"), 2);
+        nextCase();
+        EXPECT_EQ(sweeps()->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(EffectManagerTest, TheKindsOfLinesPlayTheirSweepsAndSounds) {
+    const struct {
+        int kind;
+        int stage;
+        int sweeps_at_once;
+        int sweeps_late;  // after 0.6 s
+        const char* sound;
+    } cases[] = {
+        {NEED_ROW_LINE, 0, 1, 1, "sound_tool_line.mp3"},
+        {NEED_LINE_CROSS, 0, 2, 2, "sound_tool_line.mp3"},
+        {NEED_THREE_ROWS, 1, 3, 3, "sound_tool_bomb_line.mp3"},
+        {NEED_THREE_COLS, 2, 0, 3, "sound_tool_bomb_line.mp3"},  // the second pass starts 0.6 s late
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ToolNeed need(c.kind);
+        need.pos = CellPos(4, 4);
+        need.color = 2;
+        need.stage = c.stage;
+        effects().of_play_tool_needing(need);
+        EXPECT_EQ(countNamed(sweeps(), "eff_line_2"), c.sweeps_at_once);
+        TestDriver::advance(0.58);
+        EXPECT_EQ(countNamed(sweeps(), "eff_line_2"), 0);
+        TestDriver::advance(0.04);
+        EXPECT_EQ(countNamed(sweeps(), "eff_line_2"), c.stage == 2 ? c.sweeps_late : 0);
+        EXPECT_EQ(soundsPlayed(c.sound), 1);
+        nextCase();
+    }
 }
 
 TEST_F(EffectManagerTest, AShockPushesTheSquareButItsCorners) {
@@ -167,30 +241,38 @@ TEST_F(EffectManagerTest, AShockPushesTheSquareButItsCorners) {
     EXPECT_FALSE(board().nodes.symbols[4][5]->pushed);
 }
 
-TEST_F(EffectManagerTest, AShakeEndsWhereItBegan) {
-    DisplayRandom::of_seed(3);
-    engine::Node* node = engine::Node::create();
-    node->setPosition(100, 200);
-    board().plates.effect_plate->addChild(node);
-    engine::Sequence* shake = EffectManager::of_create_shake(0.3f, 6, 1);
-    EXPECT_FLOAT_EQ(shake->getDuration(), 0.3f);
-    node->runAction(shake);
-    TestDriver::advance(0.08);
-    const float moved = node->getPosition().distance(Vec2(100, 200));
-    EXPECT_GT(moved, 0);
-    EXPECT_LE(moved, 9 * 1.4143f);
-    TestDriver::advance(0.3);
-    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
-    EXPECT_NEAR(node->getPositionY(), 200, 1e-3);
-}
-
-TEST_F(EffectManagerTest, TheBigBlastCountsAsTheBoardsShake) {
-    TestDriver::advance(3);
-    effects().of_play_movie_bomb_full_screen(300, 300);
-    EXPECT_DOUBLE_EQ(board().display.last_shake_time, engine::Clock::now());
-    const std::size_t running = board().panel_node->getNumberOfRunningActions();
-    board().play_panel_shake(0);
-    EXPECT_EQ(board().panel_node->getNumberOfRunningActions(), running);
+TEST_F(EffectManagerTest, AShockPushesItsSquareButTheCornersAndReachesTheCentre) {
+    const struct {
+        int kind;
+        int radius;
+    } cases[] = {{0, 1},  {NEED_ROW_LINE, 2}, {NEED_LINE_CROSS, 2}, {NEED_BOMB, 4}, {NEED_FISH_BLAST, 2},
+                 {NEED_BIG_BOMB, 5}, {NEED_THREE_ROWS, 3}, {NEED_THREE_COLS, 3}, {12, 9}, {24, 9},
+                 {25, 2}, {26, 3}, {NEED_SAME, 0}, {NEED_FISH, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        nextCase();
+        armEveryPiece();
+        const double shaken = board().display.last_shake_time;
+        effects().of_play_shock_around(0, 0, c.kind);
+        const auto reached = [this](int row, int col) {
+            return row < 9 && col < 9 && !board().nodes.symbols[row][col]->push_ready;
+        };
+        EXPECT_EQ(reached(0, 0), c.radius > 0);  // the centre is reached, though it does not move
+        if (c.radius == 0) {
+            EXPECT_FALSE(reached(0, 1));
+            continue;
+        }
+        const int r = std::min(c.radius, 8);
+        EXPECT_TRUE(reached(r, 0));
+        EXPECT_TRUE(reached(0, r));
+        EXPECT_TRUE(reached(r - 1, r));
+        EXPECT_EQ(reached(r, r), r < c.radius);  // a corner only when it lies inside the square
+        if (r + 1 < 9) {
+            EXPECT_FALSE(reached(r + 1, 0));
+        }
+        // The whole-board kinds shake the board first.
+        EXPECT_EQ(board().display.last_shake_time != shaken, c.radius == 9);
+    }
 }
 
 }  // namespace

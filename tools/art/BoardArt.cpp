@@ -14,6 +14,7 @@
 #include "tools/art/PhotoPictures.h"
 #include "tools/art/PieceSheet.h"
 #include "tools/art/TerrainSheet.h"
+#include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
@@ -132,6 +133,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the snowman's and the photo album's dialogs, the snowman's picture"},
         {"pic/ui/ui_panels.plist", "pic/ui/ui_panels.png",
          "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
+        {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
+         "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
     };
     return names;
 }
@@ -149,6 +152,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[7], &ActivitySheet::fillRankingAndStreak);
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
     addSheet(files, names[9], &PanelSheet::fill);
+    addSheet(files, names[10], &ToolEffectSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
