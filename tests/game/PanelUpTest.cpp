@@ -4,12 +4,14 @@
 #include "common/DisplayRandom.h"
 #include "common/PUI.h"
 #include "engine/BitmapLabel.h"
+#include "engine/Clock.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/LevelScreen.h"
 #include "game/LayerGame.h"
 #include "level/LevelTarget.h"
+#include "meta/Competition.h"
 #include "manager/LevelEntry.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
@@ -75,6 +77,30 @@ TEST_F(PanelUpTest, TargetCollectFliesAndAnswersTheNamesItCounted) {
     EXPECT_EQ(panel.slots[0].shown_remaining, 15);
     EXPECT_EQ(panel.slots[0].label->getString(), "15");
     EXPECT_EQ(panel.slots[1].shown_remaining, 3);
+}
+
+// A line target collected on a first try scores a race point while a race is open, and only then.
+TEST_F(PanelUpTest, ALineCollectedOnAFirstTryScoresAPendingRacePoint) {
+    struct Case {
+        bool first_try;
+        bool race_open;
+        int points;
+    };
+    for (const Case& c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
+        PanelUp& panel = openJellyAndLocks();
+        Competition& race = *g->competition;
+        const std::int64_t now = engine::Clock::wholeSeconds();
+        race.running = 1;
+        race.pending_points = 0;
+        race.start_time = c.race_open ? now - 10 : now + 100;
+        race.end_time = now + 1000;
+        g->first_try = c.first_try;
+        const std::size_t before = board().plates.effect_plate->getChildren().size();
+        panel.of_play_target_collect({"target_line.png"}, 3, 3, nullptr);
+        EXPECT_EQ(race.pending_points, c.points) << c.first_try << c.race_open;
+        EXPECT_EQ(board().plates.effect_plate->getChildren().size(), before + static_cast<std::size_t>(c.points))
+            << "the +1 movie";
+    }
 }
 
 TEST_F(PanelUpTest, AMetTargetShowsItsTickAndFliesNoMore) {

@@ -9,7 +9,9 @@
 #include "manager/MagicTool.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "meta/BoxTreasure.h"
 #include "meta/Competition.h"
+#include "meta/LittleBuilding.h"
 #include "platform/DesktopVornePub.h"
 #include "platform/LocalCalendar.h"
 #include "tests/meta/TrackManagerLines.h"
@@ -108,6 +110,27 @@ TEST_F(TrackManagerGameTest, TheCommonBlockDescribesTheGameOutsideALevelAndInsid
                           {"level_time_total", "0"}, {"level_tools_used", "hammer,"}, {"level_goon_count", "1"},
                           {"level_count_color_2", "7"}, {"level_count_line", "3"},
                           {"level_count_same_line", "1"}, {"level_count_fish", "0"}});
+}
+
+TEST_F(TrackManagerGameTest, TheActivityFlagsSayWhetherTheTreasureAndTheLittleBuildingAreOpen) {
+    const auto now = static_cast<std::int64_t>(kClock);
+    ASSERT_EQ(g->of_start(0), 1);
+    g->track->of_track_level_start();
+    ASSERT_FALSE(events().empty());
+    expectValues(lines(events().back()), {{"activity_treasure", "0"}, {"activity_littlebuilding", "0"}});
+
+    g->box_treasure->start_time = now - 10;
+    g->box_treasure->end_time = now + 10;
+    g->little_building->thresholds = {3, 6};
+    g->little_building->start_time = now - 10;
+    g->little_building->end_time = now + 10;
+    g->track->of_track_level_start();
+    expectValues(lines(events().back()), {{"activity_treasure", "1"}, {"activity_littlebuilding", "1"}});
+
+    // A little building whose last step is shown is over, though its day still runs.
+    g->little_building->shown = 6;
+    g->track->of_track_level_start();
+    expectValues(lines(events().back()), {{"activity_treasure", "1"}, {"activity_littlebuilding", "0"}});
 }
 
 TEST_F(TrackManagerGameTest, BuildingEventsSavesNoFile) {
