@@ -4,6 +4,7 @@
 // then the shared skeleton data; then it shows Play, which opens the level map, or the first level for a
 // player who has passed none.
 
+#include "engine/EventListenerKeyboard.h"
 #include "engine/KeyCode.h"
 #include "engine/Layer.h"
 #include "engine/RefPtr.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 class Event;
-class EventListenerKeyboard;
 class Scene;
 class SkeletonData;
 }  // namespace engine
