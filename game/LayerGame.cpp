@@ -28,6 +28,7 @@
 #include "manager/MagicTool.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "menu/LayerStageMap.h"
 #include "meta/Competition.h"
 #include "meta/TrackManager.h"
 
@@ -273,7 +274,7 @@ void LayerGame::do_close(bool to_new_level) {
 void LayerGame::of_go_to_map() {
     of_release_all();
     g->of_remove_all_unsed_texture2d(this);
-    // The level map scene comes with its issue.
+    engine::Director::instance().replaceScene(LayerStageMap::createScene());
 }
 
 void LayerGame::of_release_all() {

@@ -1,14 +1,16 @@
 #include "host/DesktopGame.h"
 
+#include "app/AppDelegate.h"
+#include "app/AppInit.h"
 #include "common/PF.h"
 #include "common/PUI.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
-#include "manager/LevelList.h"
 #include "manager/TovelManager.h"
 #include "platform/DesktopVornePub.h"
 
@@ -62,17 +64,19 @@ bool DesktopGame::start(const std::string& save_folder) {
     engine::FileUtils::instance().setWritablePath(folder);
     platform::DesktopVornePub::instance().install();
     engine::Clock::set(engine::Clock::systemTime());
-    g->of_init();
-    preloadSheets();
+    delegate_ = AppInit::of_app_init();
     return true;
 }
 
-bool DesktopGame::openNextLevel() {
-    return openLevel(g->level_list->of_get_next_play_index());
+bool DesktopGame::launch() {
+    return delegate_ != nullptr && delegate_->application().launch() &&
+           engine::Director::instance().getRunningScene() != nullptr;
 }
 
 bool DesktopGame::openLevel(int index) {
     ended_at_ = -1;
+    g->of_init();
+    preloadSheets();
     if (g->of_start(index) != 1) {
         return false;
     }
@@ -90,12 +94,33 @@ bool DesktopGame::openLevel(int index) {
 }
 
 void DesktopGame::watch() {
-    if (levelEnded() && ended_at_ < 0) {
-        ended_at_ = engine::Clock::now();
+    LayerGame* level = runningLevel();
+    if (level == nullptr || !levelEndedWithoutResult()) {
+        ended_at_ = -1;
+        ended_level_ = nullptr;
+        return;
     }
-    const bool result_seen = ended_at_ >= 0 && engine::Clock::now() - ended_at_ >= kResultPause;
-    if (levelClosed() || result_seen) {
-        openNextLevel();
+    if (ended_level_ != level) {
+        ended_level_ = level;
+        ended_at_ = engine::Clock::now();
+        return;
+    }
+    if (engine::Clock::now() - ended_at_ >= kResultPause) {
+        ended_at_ = -1;
+        ended_level_ = nullptr;
+        level->do_close(false);
+    }
+}
+
+void DesktopGame::enterBackground() {
+    if (delegate_ != nullptr) {
+        delegate_->application().enterBackground();
+    }
+}
+
+void DesktopGame::enterForeground() {
+    if (delegate_ != nullptr) {
+        delegate_->application().enterForeground();
     }
 }
 
@@ -104,13 +129,9 @@ LayerGame* DesktopGame::runningLevel() {
     return scene == nullptr ? nullptr : dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
 }
 
-bool DesktopGame::levelClosed() const {
+bool DesktopGame::levelEndedWithoutResult() const {
     const LayerGame* level = runningLevel();
-    // A level scene that left for the map has released its board and emptied itself.
-    return level != nullptr && level->panel_game == nullptr && level->getChildren().empty();
-}
-
-bool DesktopGame::levelEnded() const {
-    const LayerGame* level = runningLevel();
-    return level != nullptr && level->panel_finish != nullptr;
+    // A level that is leaving has released its board; one with a result dialog waits for the player.
+    return level != nullptr && level->panel_game != nullptr && level->panel_finish != nullptr &&
+           level->panel_finish->result_dialog == nullptr && g->open_dialogs <= 0;
 }

@@ -6,9 +6,11 @@
 #include "engine/TestDriver.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
+#include "manager/LevelList.h"
 #include "manager/MagicTool.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "menu/LayerStageMap.h"
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempWritablePath.h"
@@ -49,8 +51,8 @@ protected:
     DesktopGame game;
 };
 
-TEST_F(DesktopGameTest, AWonLevelGivesWayToTheNextOneAfterAPause) {
-    ASSERT_TRUE(game.openNextLevel());
+TEST_F(DesktopGameTest, AWonLevelWithoutAResultDialogLeavesForTheMapAfterAPause) {
+    ASSERT_TRUE(game.openLevel(0));
     TestDriver::step();
     LayerGame* first = level();
     ASSERT_NE(first, nullptr);
@@ -65,22 +67,21 @@ TEST_F(DesktopGameTest, AWonLevelGivesWayToTheNextOneAfterAPause) {
     EXPECT_TRUE(first->panel_finish->passed);
     play(1);
     EXPECT_EQ(level(), first);  // the end of the level stays on screen a moment
-    play(3);
-    ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(level()->panel_finish, nullptr);
-    EXPECT_EQ(g->level, 2);
+    play(DesktopGame::kResultPause + 2);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);
+    EXPECT_EQ(g->level_list->of_get_last_passed_index(), 0);
 }
 
-TEST_F(DesktopGameTest, ALevelThatLeavesForTheMapOpensTheLevelToPlayAgain) {
-    ASSERT_TRUE(game.openNextLevel());
+TEST_F(DesktopGameTest, ALevelThatLeavesReturnsToTheMap) {
+    ASSERT_TRUE(game.openLevel(0));
     TestDriver::step();
     LayerGame* first = level();
     ASSERT_NE(first, nullptr);
     first->do_close(false);
     play(2);
-    ASSERT_NE(level(), nullptr);
-    EXPECT_NE(level()->panel_game, nullptr);  // a fresh board, not the emptied scene
-    EXPECT_EQ(g->level, 1);
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);
 }
 
 // What the player does with the panels and dialogs of a level in the desktop game.
@@ -88,7 +89,7 @@ class DesktopGamePanelsTest : public DesktopGameTest {
 protected:
     void SetUp() override {
         DesktopGameTest::SetUp();
-        ASSERT_TRUE(game.openNextLevel());
+        ASSERT_TRUE(game.openLevel(0));
         play(3);  // the first clear round settles
         ASSERT_NE(level(), nullptr);
         ASSERT_FALSE(level()->panel_game->play.busy);

@@ -6,6 +6,7 @@
 #include "tools/art/ArtCanvas.h"
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
+#include "tools/art/MenuSheet.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
@@ -135,6 +136,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
         {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
+        {"pic/ui/ui_menu.plist", "pic/ui/ui_menu.png",
+         "the home screen, the level map's buttons, marker and decorations, the coin panel and the activity row"},
     };
     return names;
 }
@@ -153,10 +156,14 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
     addSheet(files, names[9], &PanelSheet::fill);
     addSheet(files, names[10], &ToolEffectSheet::fill);
+    addSheet(files, names[11], &MenuSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
     for (const PanelSheet::File& picture : PanelSheet::files()) {
+        files.push_back({picture.path, pngOf(picture.paint())});
+    }
+    for (const MenuSheet::File& picture : MenuSheet::files()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
     for (const PhotoPictures::Picture& picture : PhotoPictures::pictures()) {
