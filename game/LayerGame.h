@@ -128,6 +128,10 @@ public:
     void of_play_yuanhua(int bursts);
     void of_play_yuanhua_do1(float x, float y, int burst);
     void of_play_yuanhua_do2(float x, float y, int burst);
+#ifdef TOVEL_DEVELOPER_TOOLS
+    // The screenshot tool: the board shown, then the screen saved under "screen_shot/" and the scene popped.
+    void of_capture_level_screen();
+#endif
 
     // --- The panels, for the board: each goes on to the panel once it is built.
     engine::Node* of_panel_up_node() override;

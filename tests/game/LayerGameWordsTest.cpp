@@ -1,6 +1,8 @@
 #include "game/LayerGame.h"
 
 #include "common/PUI.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -136,5 +138,21 @@ TEST_F(LayerGameWordsTest, TheWinCompleteShowsThePulsingTapToContinue) {
     layer->of_play_win_logo();
     EXPECT_NE(PUI::of_find_by_name(layer, "node_pos_spine_logo_succ"), nullptr);
 }
+
+#ifdef TOVEL_DEVELOPER_TOOLS
+TEST_F(LayerGameWordsTest, TheScreenshotToolSavesTheLevelAndLeavesIt) {
+    ASSERT_NE(openSample(2), nullptr);
+    const std::string file = "screen_shot/level_001_3.png";
+    layer->of_capture_level_screen();
+    TestDriver::advance(0.45);
+    EXPECT_FALSE(engine::FileUtils::instance().isFileExist(engine::FileUtils::instance().writablePath() + file));
+    TestDriver::advance(0.1);
+    EXPECT_TRUE(engine::FileUtils::instance().isFileExist(engine::FileUtils::instance().writablePath() + file));
+    // The tool's scene was pushed over another one; here it was the only one.
+    TestDriver::advance(0.5);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), nullptr);
+    layer = nullptr;
+}
+#endif
 
 }  // namespace
