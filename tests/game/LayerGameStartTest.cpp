@@ -13,7 +13,12 @@
 #include "manager/TovelManager.h"
 #include "meta/Achieve.h"
 #include "meta/BoxTreasure.h"
+#include "meta/Competition.h"
+#include "meta/DialogLittleBuilding.h"
+#include "meta/DialogRankStart.h"
+#include "meta/LittleBuilding.h"
 
+#include "tests/support/DesktopJavaSide.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LevelText.h"
 
@@ -207,6 +212,50 @@ TEST_F(LayerGameStartTest, ATimeLevelSaysReadyGo) {
         ASSERT_NE(openText(text.text()), nullptr);
         layer->of_close_targets_panel();
         EXPECT_EQ(soundsPlayed("tovelbraskquorp_sound/sound_readygo.mp3") - before, timed ? 1 : 0);
+    }
+}
+
+TEST_F(LayerGameStartTest, AnActivityDialogComesFirstAndItsCloseLeadsToTheBoosterDialog) {
+    DesktopJavaSide java_side;
+    const struct {
+        const char* name;
+        std::int64_t level;
+        bool building_due;
+        const char* language;
+        const char* opened;
+    } cases[] = {
+        {"a new building task from level 30", 30, true, "en", "little building"},
+        {"no building task before level 30", 29, true, "en", "boosters"},
+        {"the ranking race from level 50", 50, false, "en", "ranking"},
+        {"no ranking race in Chinese", 50, false, "zh", "boosters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(g->of_start(0), 1);
+        g->level = c.level;
+        g->language = c.language;
+        g->little_building->next_open_time = c.building_due ? 0 : engine::Clock::wholeSeconds() + 86400;
+        g->competition->running = 0;
+        g->competition->next_start_time = 0;
+        engine::Scene* scene = LayerGame::createScene();
+        TestDriver::runScene(scene);
+        layer = dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
+        DialogPub* building = childOf<DialogLittleBuilding>(layer);
+        DialogPub* ranking = childOf<DialogRankStart>(layer);
+        DialogPub* boosters = childOf<DialogSelectMagic>(layer);
+        const std::string opened = building != nullptr ? "little building"
+                                   : ranking != nullptr ? "ranking"
+                                   : boosters != nullptr ? "boosters"
+                                                         : "none";
+        EXPECT_EQ(opened, c.opened);
+        DialogPub* activity = building != nullptr ? building : ranking;
+        if (activity != nullptr) {
+            EXPECT_EQ(activity->getLocalZOrder(), 1999);
+            EXPECT_EQ(activity->listener, layer);
+            layer->doDialogAction(activity, building != nullptr ? DIALOG_ACTION_LITTLE_BUILDING_CLOSED
+                                                                : DIALOG_ACTION_RANK_START_CLOSED);
+            EXPECT_NE(childOf<DialogSelectMagic>(layer), nullptr);
+        }
     }
 }
 
