@@ -50,8 +50,6 @@ constexpr double kClockTolerance = 1e-6;
 constexpr int kPauseZOrder = 10;
 constexpr int kContinueZOrder = 998;
 constexpr int kParticleZOrder = 1001;
-constexpr std::int64_t kContinueMoves = 5;
-constexpr std::int64_t kContinueSeconds = 21;
 
 void remove_background(engine::Node* node) {
     if (auto* panel = dynamic_cast<engine::Panel*>(node)) {
@@ -186,66 +184,6 @@ void LayerGame::of_init_ui() {
         test_win->setClickCallback([this](engine::Node*) { on_test_win(); });
         test_win->setVisible(g->developer_mode);
     }
-}
-
-void LayerGame::of_open_start_dialog() {
-    // The start sequence (activity and booster dialogs, the targets panel, boosters, the advert gift)
-    // comes with its issue; until then play begins at once.
-    PUI::of_find_by_name_set_visible(this, kLayoutRootName, true);
-    engine::Node* board = PUI::of_find_by_name_set_visible(this, PanelGame::kPanelName, true);
-    remove_background(board);
-    of_start();
-}
-
-void LayerGame::of_start() {
-    if (started) {
-        return;
-    }
-    started = true;
-    g->track->of_track_level_start();
-    clock_running = true;
-    panel_game->of_show_help();
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create(this, &LayerGame::of_timing)}));
-    if (g->doclear_first) {
-        panel_game->do_clear(0);
-    }
-    scheduleUpdate();
-}
-
-void LayerGame::doDialogAction(DialogPub* from, DialogAction action) {
-    if (from != nullptr) {
-        from->of_close();
-    }
-    // The other codes come with the dialogs that send them.
-    if (action == DIALOG_ACTION_RESUME) {
-        clock_running = true;
-        PUI::of_find_by_name_set_visible(this, PanelGame::kPanelName, true);
-        of_pause_minigame(false);
-    } else if (action == DIALOG_ACTION_CONTINUE_DECLINED) {
-        runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { panel_game->do_finish_end(); })}));
-    } else if (action == DIALOG_ACTION_CONTINUED) {
-        of_continue_play();
-    }
-}
-
-// The level goes on after a lost turn: a few more moves or seconds, and the board's continue gift.
-void LayerGame::of_continue_play() {
-    PanelGame& board = *panel_game;
-    if (g->moves_total > 0 && g->moves_left <= kContinueMoves - 1) {
-        g->moves_left = kContinueMoves;
-    }
-    if (g->time_total > 0) {
-        g->time_left = std::min(std::max<std::int64_t>(g->time_left, kContinueSeconds), g->time_total);
-        board.play.time_over_handled = false;
-    }
-    clock_running = true;
-    board.play.busy = false;
-    board.play.end_dialog_allowed = true;
-    board.of_apply_continue_gift();
-    panel_down->of_refresh();
-    panel_up->of_refresh();
 }
 
 void LayerGame::do_close(bool to_new_level) {
@@ -518,17 +456,6 @@ void LayerGame::of_start_level_end() {
     PUI::of_find_by_name_set_visible(this, "sp_background_finishing", true);
     panel_finish = std::make_unique<PanelFinish>(this);
 }
-
-// The words and effects of the level scene come with their issue.
-void LayerGame::of_play_win_logo() {}
-void LayerGame::of_play_win_complete() {}
-void LayerGame::of_play_praise_word() {}
-void LayerGame::of_play_word_nomoremove() {}
-void LayerGame::of_play_word_outoftime() {}
-void LayerGame::of_play_word_nomorematch() {}
-void LayerGame::of_play_word_none() {}
-void LayerGame::of_play_word_shuffling() {}
-void LayerGame::of_play_yuanhua(int /*bursts*/) {}
 
 // --- The panels, for the board.
 

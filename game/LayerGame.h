@@ -60,10 +60,34 @@ public:
     // The build: fails without a level model.
     bool init() override;
 
+    // --- The start chain (game/LayerGameStart.cpp).
+
+    // At most one activity dialog or the booster dialog; else the targets at once.
+    void of_open_start_dialog();
+    // The booster dialog when the scene may show it and the level is above 4; else the targets at once.
+    void of_open_select_magic();
+    // The layout root, then the targets panel.
+    void of_show_targets();
+    void of_show_targets_panel();
+    // Closes the targets panel once and begins play; nothing when it is already gone.
+    void of_close_targets_panel();
+    // Music, the pre-game boosters, the ready-go word, the advert gift, then the boxes or of_start. Once.
+    void of_begin_play();
+    // Places the advert gift when the booster flow left one; true when it did.
+    bool of_play_start_gift();
+    void of_play_start_gift_open();
+    void of_show_treasure_boxes();
+    void of_play_treasure_boosters();
     // Starts play once: the timer, the tutorial, the first clear round and the per-frame update.
     void of_start();
+    // Polls a start-gift video that was started here; nothing in the game starts one.
+    void of_wait_start_gift_video();
+
+    // --- The dialog dispatch (game/LayerGameDialogs.cpp).
+
     // Closes the reporting dialog and acts on its code.
     void doDialogAction(DialogPub* from, DialogAction action) override;
+    void of_open_rate();
     // Leaves the level: for a new level scene (the manager has loaded it) or for the level map.
     void do_close(bool to_new_level);
     // Opens the pause dialog when pausing is allowed.
@@ -100,7 +124,14 @@ public:
     void of_play_word_nomorematch() override;
     void of_play_word_none() override;
     void of_play_word_shuffling() override;
+    // Fireworks: bursts across the top of the screen, one every 0.3 s after the first second.
     void of_play_yuanhua(int bursts);
+    void of_play_yuanhua_do1(float x, float y, int burst);
+    void of_play_yuanhua_do2(float x, float y, int burst);
+#ifdef TOVEL_DEVELOPER_TOOLS
+    // The screenshot tool: the board shown, then the screen saved under "screen_shot/" and the scene popped.
+    void of_capture_level_screen();
+#endif
 
     // --- The panels, for the board: each goes on to the panel once it is built.
     engine::Node* of_panel_up_node() override;
@@ -162,11 +193,19 @@ private:
     std::unique_ptr<BoardScene> board_stand_in_;  // what the board is told through, when not the scene
 
     void of_init_ui();
-    // The start chain: for now play begins at once.
-    void of_open_start_dialog();
     void of_go_to_map();
+    // The pause dialog's resume.
+    void of_resume();
     // The continue dialog's "continued": more moves or time, and play goes on.
     void of_continue_play();
+    // The continue dialog's skip: every target met, and the win flow.
+    void of_skip_level();
+    // After the manager loaded a level (answer 1) a fresh scene plays it; any other answer leaves for the map.
+    void of_close_for_level(std::int32_t answer);
+    // Writes the specials into the cells and shows them; answers the cells used.
+    std::vector<CellPos> of_place_specials(const std::vector<int>& kinds, bool colour_from_level);
+    // A word movie at the centre of the screen, at 0.6 of its height, with its sound.
+    void of_play_word(const std::string& movie, const std::string& sound);
     void of_release_all();
     // Pauses (or resumes) the running animations of the story minigame.
     void of_pause_minigame(bool pause);

@@ -63,7 +63,8 @@ def layer_homepage():
 
 
 def logo_skeleton():
-    return skeleton({"act_home": 1.5, "act_home_loop": 2.0})
+    # The home screen plays the logo's first two animations, the level scene's win logo the third.
+    return skeleton({"act_home": 1.5, "act_home_loop": 2.0, "act_succ": 1.5})
 
 
 # --- The level map.

@@ -296,6 +296,8 @@ def all_files():
     files.update(activity_layouts.files())
     import layouts_menu
     files.update(layouts_menu.files())
+    import layouts_start
+    files.update(layouts_start.files())
     return files
 
 

@@ -90,7 +90,7 @@ protected:
     void SetUp() override {
         DesktopGameTest::SetUp();
         ASSERT_TRUE(game.openLevel(0));
-        play(3);  // the first clear round settles
+        play(6);  // the targets panel closes, play starts and the first clear round settles
         ASSERT_NE(level(), nullptr);
         ASSERT_FALSE(level()->panel_game->play.busy);
     }

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "level/LevelScreen.h"
 #include "manager/LevelEntry.h"
@@ -40,7 +41,21 @@ LayerGame* LevelSceneTest::runLevel() {
     }
     engine::TestDriver::runScene(scene);
     layer = dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));
+    if (layer != nullptr && pass_start_chain) {
+        EXPECT_TRUE(passStartChain());
+    }
     return layer;
+}
+
+bool LevelSceneTest::passStartChain() const {
+    // At once, as the scene started play before it had a start chain: the tests then step from a scene
+    // that plays.
+    if (auto* dialog = childOf<DialogSelectMagic>(layer)) {
+        dialog->on_play();
+    }
+    layer->of_close_targets_panel();
+    layer->of_start();
+    return layer->started;
 }
 
 PanelGame& LevelSceneTest::board() const {

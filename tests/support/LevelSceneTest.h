@@ -40,7 +40,12 @@ protected:
         return nullptr;
     }
 
+    // Presses through the start chain (the booster dialog's play, the targets panel) and starts play.
+    bool passStartChain() const;
+
     LayerGame* layer = nullptr;
+    // The level helpers stop at the start chain when this is false.
+    bool pass_start_chain = true;
 
 private:
     LayerGame* runLevel();

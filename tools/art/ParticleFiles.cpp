@@ -199,6 +199,26 @@ std::vector<Emitter> emitters() {
     star_fly.finish = {1, 0.6f, 0.1f, 0};
     star_fly.additive = true;
     all.push_back(star_fly);
+    // The fireworks over a won level: a short burst of sparks that fall as they fade; the two files differ
+    // by their colours, so that neighbouring bursts alternate.
+    Emitter firework{"particle/particle_yanhua_new0.plist", "particle_star.png"};
+    firework.max_particles = 80;
+    firework.duration = 0.15f;
+    firework.life = 1.2f;
+    firework.life_variance = 0.3f;
+    firework.speed = 260;
+    firework.speed_variance = 60;
+    firework.gravity_y = -160;
+    firework.start_size = 36;
+    firework.finish_size = 6;
+    firework.start = {1, 0.85f, 0.3f, 1};
+    firework.finish = {1, 0.3f, 0.2f, 0};
+    firework.additive = true;
+    all.push_back(firework);
+    firework.path = "particle/particle_yanhua_new1.plist";
+    firework.start = {0.4f, 0.8f, 1, 1};
+    firework.finish = {0.8f, 0.4f, 1, 0};
+    all.push_back(firework);
     return all;
 }
 

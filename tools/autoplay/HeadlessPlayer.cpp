@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "game/DialogContinue.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "game/PanelFinish.h"
 #include "level/Cell.h"
@@ -150,6 +151,7 @@ bool HeadlessPlayer::open_level(const AutoplayDef& def) {
     if (layer_ == nullptr || layer_->panel_game == nullptr) {
         return false;
     }
+    pass_start_chain();
     layer_->on_continue_offered = [this](DialogContinue* dialog) { offered_ = dialog; };
     return true;
 }
@@ -212,6 +214,22 @@ bool HeadlessPlayer::wait_for_turn(double until) {
         TestDriver::step();
     }
     return false;
+}
+
+void HeadlessPlayer::pass_start_chain() {
+    // As a player would: play on the booster dialog, a tap on the targets panel, then the wait for play.
+    for (double waited = 0; !layer_->started && waited < kStartChainSeconds; waited += TestDriver::kFrame) {
+        for (engine::Node* child : layer_->getChildren()) {
+            if (auto* dialog = dynamic_cast<DialogSelectMagic*>(child)) {
+                dialog->on_play();
+                break;
+            }
+        }
+        if (layer_->targets_panel != nullptr) {
+            layer_->of_close_targets_panel();
+        }
+        TestDriver::step();
+    }
 }
 
 bool HeadlessPlayer::has_ended() const {

@@ -92,10 +92,14 @@ public:
     static std::string board_text();
 
 private:
+    // Longer than any start chain: the targets panel, a gift and the treasure boxes.
+    static constexpr double kStartChainSeconds = 20;
     // The engine, the saves and the game manager as a new player has them (the manager is kept and started
     // up again).
     void start_fresh();
     bool open_level(const AutoplayDef& def);
+    // Steps through the level's start chain until play starts.
+    void pass_start_chain();
     // Steps until the board takes a move or the level has ended; false at the time limit.
     bool wait_for_turn(double until);
     bool has_ended() const;
