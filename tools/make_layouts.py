@@ -294,6 +294,8 @@ def all_files():
     # Imported here: it builds on the node builders above.
     import activity_layouts
     files.update(activity_layouts.files())
+    import layouts_finish
+    files.update(layouts_finish.files())
     return files
 
 

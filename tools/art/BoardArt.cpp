@@ -6,6 +6,7 @@
 #include "tools/art/ArtCanvas.h"
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
+#include "tools/art/FinishSheet.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
@@ -135,6 +136,9 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
         {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
+        {"pic/ui/ui_finish.plist", "pic/ui/ui_finish.png",
+         "the level end's win and fail dialogs, the star box, the video gift offer, the level gift, the treasure "
+         "and photo piece frames"},
     };
     return names;
 }
@@ -153,6 +157,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
     addSheet(files, names[9], &PanelSheet::fill);
     addSheet(files, names[10], &ToolEffectSheet::fill);
+    addSheet(files, names[11], &FinishSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
