@@ -20,9 +20,26 @@ def text(name, value, position=(0, 0), size=44, **keys):
     return result
 
 
+CENTRE = (540, 960)
+
+
 def opening(length):
-    """Grows and fades in, then holds: the flow hides or removes its dialogs itself."""
-    return {"length": length, "nodes": dialog_open_keys(length)}
+    """The content grows in and everything fades in, then holds: the flow hides or removes its dialogs itself.
+    The root keeps its scale, so that a node placed in its space at the start stays where it was put."""
+    keys = dialog_open_keys(length)[""]
+    return {"length": length, "nodes": {"": {"opacity": keys["opacity"]}, "node_content": {"scale": keys["scale"]}}}
+
+
+def content(children):
+    """The dialog's content in a node at the screen's centre, which the opening grows; children are placed in
+    screen points."""
+    moved = []
+    for child in children:
+        child = dict(child)
+        x, y = child.get("position", (0, 0))
+        child["position"] = [x - CENTRE[0], y - CENTRE[1]]
+        moved.append(child)
+    return node("node_content", CENTRE, children=moved)
 
 
 def tap_to_continue(y):
@@ -40,33 +57,37 @@ def coin_top():
 
 
 def star_box():
-    """The star box: filled by won levels, opened by its button once full."""
-    return node("node_award_box", (540, 560), children=[
+    """The star box: filled by won levels, opened by its button once full. The bar and the counts stand under
+    the box's picture, in the button's lower part."""
+    return node("node_award_box", (540, 700), children=[
         button("button_open_box", "finish_star_box.png", children=[
+            sprite("sp_bar_back", "finish_bar_back.png", (110, 40)),
             {"type": "LoadingBar", "name": "loadingbar_progress", "picture": "finish_bar_fill.png", "source": "frame",
-             "position": [110, -30], "percent": 0},
-            label("label_current", "0", (70, -30), fontSize=36),
-            label("label_needed", "1", (170, -30), fontSize=36),
-            node("node_pos_sp_start1", (110, 110)),
+             "position": [110, 40], "percent": 0},
+            label("label_current", "0", (70, 40), fontSize=32),
+            text("text_of", "/", (110, 40), size=32),
+            label("label_needed", "1", (150, 40), fontSize=32),
+            node("node_pos_sp_start1", (110, 160)),
         ]),
-        sprite("sp_bar_back", "finish_bar_back.png", (110, -30)),
     ])
 
 
 def dialog_succ():
     root = node("dialog_succ", size=[1080, 1920], children=[
         dialog_back(),
-        node("node_win_effect", (540, 1380)),
-        node("panel_pub", children=[sprite("sp_win_frame", "finish_win_frame.png", (540, 1000))]),
-        node("node_girl", children=[node("sp_girl_succ_ui", (540, 1000))]),
-        sprite("sp_coin_frame", "finish_award_plate.png", (540, 1040), children=[
-            sprite("sp_coin", "coin1.png", (90, 70), scale=0.8),
-            label("label_coin_award", "0", (240, 70), fontSize=64),
+        content([
+            node("panel_pub", children=[sprite("sp_win_frame", "finish_win_frame.png", (540, 1000))]),
+            node("node_win_effect", (540, 1390)),
+            node("node_girl", children=[node("sp_girl_succ_ui", (760, 900))]),
+            sprite("sp_coin_frame", "finish_award_plate.png", (540, 1040), children=[
+                sprite("sp_coin", "coin1.png", (90, 70), scale=0.8),
+                label("label_coin_award", "0", (240, 70), fontSize=64),
+            ]),
+            star_box(),
+            button("button_next", "finish_button_next.png", (540, 340)),
+            button("button_close", "button_close.png", (910, 1470)),
+            tap_to_continue(220),
         ]),
-        star_box(),
-        button("button_next", "finish_button_next.png", (540, 340)),
-        button("button_close", "button_close.png", (880, 1440)),
-        tap_to_continue(220),
         coin_top(),
     ])
     return layout(root, opening(170))
@@ -75,12 +96,14 @@ def dialog_succ():
 def dialog_fail():
     root = node("dialog_fail", size=[1080, 1920], children=[
         dialog_back(),
-        node("node_win_effect", (540, 1380)),
-        sprite("sp_fail_frame", "finish_fail_frame.png", (540, 1000)),
-        node("node_girl", children=[node("node_role_position", (300, 820))]),
-        sprite("sp_life_reduce", "finish_life_lost.png", (700, 1000)),
-        button("button_retry", "button_retry.png", (540, 560)),
-        text("sp_text_continue", "Try again?", (540, 420), size=40),
+        content([
+            sprite("sp_fail_frame", "finish_fail_frame.png", (540, 1000)),
+            node("node_win_effect", (540, 1420)),
+            node("node_girl", children=[node("node_role_position", (300, 820))]),
+            sprite("sp_life_reduce", "finish_life_lost.png", (700, 1000)),
+            button("button_retry", "button_retry.png", (540, 560)),
+            text("sp_text_continue", "Try again?", (540, 420), size=40),
+        ]),
     ])
     return layout(root, opening(120))
 
@@ -88,12 +111,14 @@ def dialog_fail():
 def dialog_finish_show_video_box():
     root = node("dialog_finish_show_video_box", size=[1080, 1920], children=[
         dialog_back(),
-        sprite("sp_video_frame", "finish_video_frame.png", (540, 1000)),
-        button("button_video_box_gaming", "finish_gift_spot.png", (540, 1060), children=[
-            node("node_spine_parent", (120, 120))]),
-        node("node_panel_down_gift_pos_effect", (540, 1060)),
-        button("button_video_ad_show", "finish_button_watch.png", (540, 680)),
-        button("button_close", "button_close.png", (880, 1380)),
+        content([
+            sprite("sp_video_frame", "finish_video_frame.png", (540, 1000)),
+            button("button_video_box_gaming", "finish_gift_spot.png", (540, 1060), children=[
+                node("node_spine_parent", (120, 120))]),
+            node("node_panel_down_gift_pos_effect", (540, 1060)),
+            button("button_video_ad_show", "finish_button_watch.png", (540, 680)),
+            button("button_close", "button_close.png", (880, 1380)),
+        ]),
     ])
     return layout(root, opening(50))
 
@@ -101,9 +126,11 @@ def dialog_finish_show_video_box():
 def dialog_succ_box_gift():
     root = node("dialog_succ_box_gift", size=[1080, 1920], children=[
         dialog_back(),
-        node("panel_pub", children=[sprite("sp_gift_frame", "finish_gift_frame.png", (540, 1000))]),
-        node("node_spine_pos_succ_gift", (540, 1040)),
-        button("button_clame", "finish_button_claim.png", (540, 640)),
+        content([
+            node("panel_pub", children=[sprite("sp_gift_frame", "finish_gift_frame.png", (540, 1000))]),
+            node("node_spine_pos_succ_gift", (540, 1040)),
+            button("button_clame", "finish_button_claim.png", (540, 640)),
+        ]),
     ])
     return layout(root, opening(105))
 
@@ -113,9 +140,11 @@ def dialog_box_treasure_get():
         sprite("sp_box", "streak_box%d.png" % stage, scale=2)]) for stage in range(1, 6)]
     root = node("dialog_box_treasure_get", size=[1080, 1920], children=[
         dialog_back(),
-        sprite("sp_treasure_frame", "finish_treasure_frame.png", (540, 1000)),
-        *boxes,
-        button("button_close_treasure", "finish_button_claim.png", (540, 640)),
+        content([
+            sprite("sp_treasure_frame", "finish_treasure_frame.png", (540, 1000)),
+            *boxes,
+            button("button_close_treasure", "finish_button_claim.png", (540, 640)),
+        ]),
     ])
     return layout(root, opening(100))
 
@@ -123,10 +152,12 @@ def dialog_box_treasure_get():
 def dialog_photo_get_one_piece():
     root = node("dialog_photo_get_one_piece", size=[1080, 1920], children=[
         dialog_back(),
-        sprite("sp_piece_frame", "finish_piece_frame.png", (540, 1000)),
-        node("node_pos_photo_piece", (540, 1040), children=[sprite("sp_demo", "finish_gift_spot.png")]),
-        button("button_open", "finish_button_album.png", (540, 680)),
-        button("button_close", "button_close.png", (880, 1380)),
+        content([
+            sprite("sp_piece_frame", "finish_piece_frame.png", (540, 1000)),
+            node("node_pos_photo_piece", (540, 1040), children=[sprite("sp_demo", "finish_gift_spot.png")]),
+            button("button_open", "finish_button_album.png", (540, 680)),
+            button("button_close", "button_close.png", (880, 1380)),
+        ]),
     ])
     return layout(root, opening(45))
 

@@ -359,20 +359,34 @@ TEST_F(PanelFinishTest, AWatchedVideoGivesSixtyCoinsOnceAndTheResultTwoSecondsLa
 }
 
 TEST_F(PanelFinishTest, AClosedOfferShowsTheResultOnce) {
-    open(12);
-    DesktopJavaSide::java().setVideoOutcome(VideoOutcome::Failed);
-    const std::int64_t finished = g->daily_task->levels_finished;
-    end(false, 0);
-    ASSERT_TRUE(press(offer(), "button_video_box_gaming"));
-    TestDriver::advance(0.5);
-    // A failed video leaves the offer open while another can play.
-    ASSERT_NE(offer(), nullptr);
-    ASSERT_TRUE(press(offer(), "button_close"));
-    TestDriver::key(engine::KeyCode::Back);
-    TestDriver::advance(1);
-    EXPECT_EQ(offer(), nullptr);
-    EXPECT_EQ(dialogsOn(PanelFinish::kFailName), 1);
-    EXPECT_EQ(g->daily_task->levels_finished, finished + 1);
+    // Closed by its button, or by the back key once no video is pending.
+    for (const bool by_back_key : {false, true}) {
+        open(12);
+        DesktopJavaSide::java().setVideoOutcome(VideoOutcome::Failed);
+        const std::int64_t finished = g->daily_task->levels_finished;
+        const std::size_t events = DesktopJavaSide::java().trackEvents().size();
+        end(false, 0);
+        ASSERT_TRUE(press(offer(), "button_video_box_gaming"));
+        TestDriver::advance(0.5);
+        // A failed video leaves the offer open while another can play.
+        ASSERT_NE(offer(), nullptr);
+        if (by_back_key) {
+            TestDriver::key(engine::KeyCode::Back);
+        } else {
+            ASSERT_TRUE(press(offer(), "button_close"));
+        }
+        TestDriver::key(engine::KeyCode::Back);
+        TestDriver::advance(1);
+        EXPECT_EQ(offer(), nullptr);
+        EXPECT_EQ(dialogsOn(PanelFinish::kFailName), 1);
+        EXPECT_EQ(g->daily_task->levels_finished, finished + 1);
+        int fail_events = 0;
+        const auto& sent = DesktopJavaSide::java().trackEvents();
+        for (std::size_t i = events; i < sent.size(); ++i) {
+            fail_events += sent[i].find("level_fail") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(fail_events, 1) << by_back_key;
+    }
 }
 
 // --- What a win feeds.
