@@ -145,7 +145,7 @@ void PanelFinish::of_show_win() {
         achieve.of_load_all(g->level);
         const AchieveItem* current = achieve.of_get_current("succ_box");
         if (current != nullptr && current->need == g->level && !current->claimed) {
-            AchieveItem& rung = achieve.succ_box[static_cast<std::size_t>(current->index)];
+            AchieveItem& rung = achieve.succ_box[static_cast<std::size_t>(current - achieve.succ_box.data())];
             const AchieveItem shown = rung;
             g->of_award_achieve(&rung);
             of_show_succ_gift(shown);
