@@ -5,7 +5,7 @@ skeleton. Pictures are frames of the generated sheets ("pic/ui/ui_dialog", "pic/
 "pic/board/board_pieces", "pic/ui/ui_activity").
 """
 from make_layouts import (EFFECT, UI, button, dialog_back, dialog_timeline, label, layout, node, pop_timeline,
-                          skeleton, sprite)
+                          sprite)
 
 TREASURE = "csb/tovelbraskquorp_ui_box_treasure/"
 WORD = EFFECT + "word/"

@@ -298,6 +298,8 @@ def all_files():
     files.update(layouts_menu.files())
     import layouts_start
     files.update(layouts_start.files())
+    import layouts_finish
+    files.update(layouts_finish.files())
     return files
 
 

@@ -7,6 +7,7 @@
 #include "tools/art/DialogSheet.h"
 #include "tools/art/EffectSheet.h"
 #include "tools/art/MenuSheet.h"
+#include "tools/art/FinishSheet.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
@@ -138,6 +139,9 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
         {"pic/ui/ui_menu.plist", "pic/ui/ui_menu.png",
          "the home screen, the level map's buttons, marker and decorations, the coin panel and the activity row"},
+        {"pic/ui/ui_finish.plist", "pic/ui/ui_finish.png",
+         "the level end's win and fail dialogs, the star box, the video gift offer, the level gift, the treasure "
+         "and photo piece frames"},
     };
     return names;
 }
@@ -157,6 +161,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[9], &PanelSheet::fill);
     addSheet(files, names[10], &ToolEffectSheet::fill);
     addSheet(files, names[11], &MenuSheet::fill);
+    addSheet(files, names[12], &FinishSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
