@@ -294,6 +294,8 @@ def all_files():
     # Imported here: it builds on the node builders above.
     import activity_layouts
     files.update(activity_layouts.files())
+    import layouts_shop
+    files.update(layouts_shop.files())
     return files
 
 

@@ -16,6 +16,7 @@
 #include "tools/art/TerrainSheet.h"
 #include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
+#include "tools/art/ShopSheet.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
 
@@ -135,6 +136,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
         {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
+        {"pic/ui/ui_shop.plist", "pic/ui/ui_shop.png",
+         "the coin shop, the sale offers, the buy, award and rate dialogs, the spin wheel, the seven-day login"},
     };
     return names;
 }
@@ -153,6 +156,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
     addSheet(files, names[9], &PanelSheet::fill);
     addSheet(files, names[10], &ToolEffectSheet::fill);
+    addSheet(files, names[11], &ShopSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
