@@ -134,7 +134,7 @@ def dialog_buy_magic():
         sprite("sp_count", "shop_count3.png", (660, 1000)),
         button("button_close", "button_close.png", (880, 1380)),
         button("button_buy", "shop_button_buy_magic.png", (540, 660),
-               children=[label("label_price", "100", (200, 60), fontSize=48)]),
+               children=[label("label_price", "100", (240, 64), fontSize=56)]),
     ])
     return layout(root, dialog_timeline(80, 100, 130))
 
@@ -167,7 +167,8 @@ def dialog_award_show():
         sprite("sp_sunlight_back", "sunlight_back.png", (540, 1080), scale=1.6),
         sprite("sp_award_title", "shop_title_award.png", (540, 1420)),
         node("node_spine_gift_box", (540, 1000)),
-        node("node_gifts", (540, 1080), children=[gift_slot(k) for k in range(10)]),
+        # The items show as the box opens.
+        node("node_gifts", (540, 1080), cascadeOpacity=True, children=[gift_slot(k) for k in range(10)]),
         button("button_close", "shop_button_ok.png", (540, 560)),
     ])
     # Opens to 30, the box opens from 50 to 90 (the items grow in), leaves from 100.
@@ -213,14 +214,14 @@ def dialog_spin():
 # --- The seven-day login.
 
 def day_box(day, place):
-    lights = [sprite("node_light_%d" % k, "shop_sevenday_light.png", scale=1.2 - 0.3 * k) for k in (1, 2)] \
-        if day == 7 else [sprite("node_light_1", "shop_sevenday_light.png")]
+    # The lights stand in the effect holder, which only today's box shows; day 7 has two.
+    lights = [sprite("node_light_%d" % k, "shop_sevenday_light.png", scale=1.3 - 0.3 * k)
+              for k in ((1, 2) if day == 7 else (1,))]
     return node("node_box%d" % day, place, children=[
-        *lights,
+        node("node_effect", visible=False, z=-1, children=lights),
         sprite("sp_box", "shop_sevenday_box%d.png" % day),
-        node("node_effect", visible=False),
         sprite("sp_checked", "shop_sevenday_checked.png", (0, -70), visible=False),
-        sprite("sp_lock", "shop_sevenday_lock.png", (60, 60)),
+        sprite("sp_lock", "shop_sevenday_lock.png", (64, -84)),
     ])
 
 

@@ -167,7 +167,11 @@ void ShopSheet::dialogs(SheetPacker& sheet) {
               }));
     sheet.add("shop_button_ok.png", wordButton(320, 128, UiParts::go(), "OK"));
     sheet.add("shop_button_buy_life.png", wordButton(400, 128, UiParts::go(), "REFILL 900"));
-    sheet.add("shop_button_buy_magic.png", wordButton(400, 128, UiParts::go(), "BUY"));
+    // The price stands right of the coin.
+    sheet.add("shop_button_buy_magic.png", ArtCanvas::picture(400, 128, [](ArtCanvas& c) {
+                  UiParts::pillButton(c, Vec2(200, 62), Vec2(194, 56), UiParts::go());
+                  Emblems::coin(c, Vec2(90, 62), 36, Palette::gold());
+              }));
     sheet.add("shop_button_like_it.png", wordButton(400, 128, UiParts::warm(), "I LIKE IT"));
     sheet.add("shop_button_spin.png", wordButton(400, 128, UiParts::warm(), "SPIN"));
     sheet.add("shop_button_getit.png", wordButton(340, 128, UiParts::go(), "TAKE"));
@@ -227,7 +231,7 @@ void ShopSheet::sevenDay(SheetPacker& sheet) {
                   UiParts::symbol(c, UiSymbols::tick(Vec2(40, 40), 44), 3);
               }));
     sheet.add("shop_sevenday_lock.png", ArtCanvas::picture(80, 80, [](ArtCanvas& c) {
-                  Emblems::padlock(c, Vec2(40, 40), 0.5f, Palette::stone(), "");
+                  Emblems::padlock(c, Vec2(40, 40), 1.0f, Palette::stone(), "");
               }));
 }
 
