@@ -1,12 +1,12 @@
 """The stand-in layouts of the level's end: the win and the fail dialog, the video gift box offer, the reward
 ladder's gift, the treasure box reached by a win streak and the photo piece, with the effect movies they play
-and the gift skeleton of the reward ladder. Pictures are frames of "pic/ui/ui_finish" (tools/art/FinishSheet),
+(the ladder's gift skeleton is the award dialog's, from layouts_shop.py). Pictures are frames of "pic/ui/ui_finish" (tools/art/FinishSheet),
 whose sizes the placements here follow, and of the sheets the level scene already loads.
 
 Imported by make_layouts.py, which writes them with the rest.
 """
 from make_layouts import (EFFECT, UI, button, dialog_back, dialog_open_keys, label, layout, node, pop_timeline,
-                          skeleton, sprite)
+                          sprite)
 
 TREASURE = "csb/tovelbraskquorp_ui_box_treasure/"
 PHOTO = "csb/tovelbraskquorp_ui_photocollect/"
@@ -217,8 +217,6 @@ def files():
         UI + "dialog_succ_box_gift.csb": dialog_succ_box_gift(),
         TREASURE + "dialog_box_treasure_get.csb": dialog_box_treasure_get(),
         PHOTO + "dialog_photo_get_one_piece.csb": dialog_photo_get_one_piece(),
-        # The reward ladder's gift box ("finish_gift_box.png" is its picture).
-        "spine/lihe_buy.skel": skeleton({"act_enter": 0.8, "act_jump": 1.0}),
     }
     result.update(effect_files())
     return result

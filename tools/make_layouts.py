@@ -300,6 +300,8 @@ def all_files():
     files.update(layouts_start.files())
     import layouts_finish
     files.update(layouts_finish.files())
+    import layouts_shop
+    files.update(layouts_shop.files())
     return files
 
 

@@ -208,9 +208,9 @@ TEST_F(DialogContinueTest, AWatchedVideoGivesOneHundredCoinsOnce) {
     EXPECT_FALSE(PUI::of_find_by_name(dialog, "button_freecoins")->isVisible());
     TestDriver::advance(1);
     EXPECT_EQ(g->items->coins, coins + 100);
-    EXPECT_EQ(g->hand_over, "ONLY_SHOW:coin_big,100");
     auto* award = childOf<DialogAwardShow>(dialog);
     ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "coin_big,100");
     EXPECT_EQ(award->getLocalZOrder(), 999);
     EXPECT_EQ(award->listener, nullptr);
     TestDriver::advance(40);

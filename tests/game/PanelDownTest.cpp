@@ -289,9 +289,9 @@ TEST_F(PanelDownVideoTest, AWatchedVideoAfterTheWinGivesCoinsWithTheAwardDisplay
     ASSERT_TRUE(TestDriver::click(videoBox()));
     TestDriver::advance(0.3);
     EXPECT_EQ(g->items->coins, coins + 100);
-    EXPECT_EQ(g->hand_over, "ONLY_SHOW:coin_big,100");
     auto* award = childOf<DialogAwardShow>(layer);
     ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "coin_big,100");
     EXPECT_EQ(award->getLocalZOrder(), 999);
     EXPECT_EQ(award->listener, nullptr);
     EXPECT_FALSE(videoBox()->isVisible());

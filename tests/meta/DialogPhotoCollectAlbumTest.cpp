@@ -106,8 +106,8 @@ TEST_F(DialogPhotoCollectAlbumTest, APieceDroppedWithinFifteenOfItsPlaceSnapsInA
     TestDriver::advance(0.2);
     auto* award = childOf<DialogAwardShow>(album);
     ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "beforelineline,1;beforesame,1");
     EXPECT_EQ(award->listener, album);
-    EXPECT_EQ(g->hand_over, "NEED_BOX_TOUCH:ONLY_SHOW:beforelineline,1;beforesame,1");
     EXPECT_FALSE(album->busy);
     EXPECT_FALSE(isShown(album, "button_gift1"));
     EXPECT_EQ(labelText(PUI::of_find_by_name(album, "button_gift2"), "label_progress"), "3/9");

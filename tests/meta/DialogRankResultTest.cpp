@@ -167,9 +167,9 @@ TEST_F(DialogRankResultTest, TheTimeLeftAndTheCollectButtonFollowTheRace) {
     ASSERT_TRUE(isShown(dialog, "button_collect"));
     ASSERT_TRUE(TestDriver::click(button(dialog, "button_collect")));
     EXPECT_EQ(race.running, 0);
-    EXPECT_EQ(g->hand_over, "NEED_BOX_TOUCH:life_unlimited,12;coin_big,300;beforelineline,2;beforebombbomb,2;beforesame,2");
     auto* award = childOf<DialogAwardShow>(dialog);
     ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "life_unlimited,12;coin_big,300;beforelineline,2;beforebombbomb,2;beforesame,2");
     EXPECT_EQ(award->listener, dialog);
     TestDriver::advance(0.21);
     EXPECT_FALSE(isShown(dialog, "button_collect"));

@@ -18,6 +18,7 @@
 #include "tools/art/TerrainSheet.h"
 #include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
+#include "tools/art/ShopSheet.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
 
@@ -142,6 +143,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
         {"pic/ui/ui_finish.plist", "pic/ui/ui_finish.png",
          "the level end's win and fail dialogs, the star box, the video gift offer, the level gift, the treasure "
          "and photo piece frames"},
+        {"pic/ui/ui_shop.plist", "pic/ui/ui_shop.png",
+         "the coin shop, the sale offers, the buy, award and rate dialogs, the spin wheel, the seven-day login"},
     };
     return names;
 }
@@ -162,6 +165,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[10], &ToolEffectSheet::fill);
     addSheet(files, names[11], &MenuSheet::fill);
     addSheet(files, names[12], &FinishSheet::fill);
+    addSheet(files, names[13], &ShopSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
