@@ -294,6 +294,8 @@ def all_files():
     # Imported here: it builds on the node builders above.
     import activity_layouts
     files.update(activity_layouts.files())
+    import layouts_devtools
+    files.update(layouts_devtools.files())
     return files
 
 
