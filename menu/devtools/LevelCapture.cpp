@@ -1,6 +1,7 @@
 #include "menu/devtools/LevelCapture.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SoftwareBackEnd.h"
 #include "game/LayerGame.h"
@@ -27,13 +28,18 @@ int LevelCapture::of_capture_screen(int index, const std::string& folder, double
     if (director.getRunningScene() == nullptr) {
         director.runWithScene(engine::Scene::create());
     }
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string directory = folder.empty() || folder.front() == '/' ? folder : files.writablePath() + folder;
+    if (!directory.empty()) {
+        files.createDirectory(directory);
+    }
     int pictures = 0;
     const int levels = g->level_list == nullptr ? 0 : static_cast<int>(g->level_list->entries.size());
     for (int level = index < 0 ? 0 : index; level < levels; ++level) {
         if (!show_level(level, seconds)) {
             continue;
         }
-        const std::string path = folder.empty() ? of_picture_name(level) : folder + "/" + of_picture_name(level);
+        const std::string path = directory.empty() ? of_picture_name(level) : directory + "/" + of_picture_name(level);
         pictures += engine::SoftwareBackEnd::saveScreenshot(path, scale) ? 1 : 0;
         director.popScene();
         director.step(kFrame);

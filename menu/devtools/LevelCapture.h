@@ -11,10 +11,13 @@ public:
     static constexpr double kShowSeconds = 0.3;
     static constexpr float kPictureScale = 0.5f;  // 540 x 960 pictures of a 1080 x 1920 screen
 
+    static constexpr const char* kFolder = "capture";
+
     // Opens the levels from the 0-based index on, one after the other, and saves "level_0001.png" and so on
-    // into the folder (a relative one is under the writable directory). A level that does not start is
-    // skipped. Answers the number of pictures written.
-    static int of_capture_screen(int index, const std::string& folder, double seconds = kShowSeconds,
+    // into the folder (a relative one is under the writable directory; it is made when missing). A level
+    // that does not start is skipped. Answers the number of pictures written. It steps the director itself:
+    // call it between frames (from the host or a command line), never during a frame step.
+    static int of_capture_screen(int index, const std::string& folder = kFolder, double seconds = kShowSeconds,
                                  float scale = kPictureScale);
     // The picture's name of the 0-based index.
     static std::string of_picture_name(int index);

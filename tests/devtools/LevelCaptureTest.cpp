@@ -30,13 +30,17 @@ protected:
 
 TEST_F(LevelCaptureTest, SavesOnePicturePerLevelFromTheIndexOnAndComesBackToTheRunningScene) {
     const std::string folder = writable->path() + "shots";
-    std::filesystem::create_directories(folder);
     EXPECT_EQ(LevelCapture::of_capture_screen(11, folder), 2);
     EXPECT_TRUE(std::filesystem::file_size(folder + "/level_0012.png") > 0);
     EXPECT_TRUE(std::filesystem::file_size(folder + "/level_0013.png") > 0);
     EXPECT_FALSE(std::filesystem::exists(folder + "/level_0011.png"));
     EXPECT_EQ(engine::Director::instance().getRunningScene(), home);
     EXPECT_EQ(g->level, 13);
+}
+
+TEST_F(LevelCaptureTest, TheFolderIsUnderTheWritableDirectoryUnlessGiven) {
+    EXPECT_EQ(LevelCapture::of_capture_screen(12), 1);
+    EXPECT_TRUE(std::filesystem::exists(writable->path() + "capture/level_0013.png"));
 }
 
 TEST_F(LevelCaptureTest, AnIndexBeyondThePackOpensNothing) {

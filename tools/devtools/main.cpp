@@ -122,11 +122,8 @@ int encode(const std::vector<std::string>& paths) {
 
 int capture(const std::vector<std::string>& args) {
     const int from = args.empty() ? 1 : std::atoi(args[0].c_str());
-    const std::string folder =
-        args.size() >= 2 ? std::filesystem::absolute(args[1]).string()
-                         : engine::FileUtils::instance().writablePath() + "capture";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const std::string folder = args.size() >= 2 ? std::filesystem::absolute(args[1]).string()
+                                                : engine::FileUtils::instance().writablePath() + LevelCapture::kFolder;
     const int pictures = LevelCapture::of_capture_screen(from - 1, folder);
     std::printf("tovel_devtools: %d level pictures in %s\n", pictures, folder.c_str());
     return pictures > 0 ? 0 : 1;
