@@ -4,6 +4,7 @@
 // "level/" in the writable directory. The level start reads such a file like any level file. Developer
 // builds only.
 
+#include <cstddef>
 #include <string>
 
 class LevelPacker {

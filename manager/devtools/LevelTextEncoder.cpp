@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -12,13 +13,8 @@ const char* const kCommaZeros = "0,0,0,0,0,0,0,0,0";
 const char* const kLetters = "zzzzzzzzz";
 const char* const kMinusOnes = "-1,-1,-1,-1,-1,-1,-1,-1,-1";
 
-struct DefaultSection {
-    const char* name;
-    const char* row;
-};
-
 // In the order they are removed.
-const DefaultSection kDefaultSections[] = {
+const LevelTextEncoder::DefaultSection kDefaultSections[] = {
     {"firefly", kDigits},
     {"oil", kDigits},
     {"lock", kDigits},
@@ -75,6 +71,21 @@ std::string tag(const std::string& name) {
 
 }  // namespace
 
+const std::vector<LevelTextEncoder::DefaultSection>& LevelTextEncoder::default_sections() {
+    static const std::vector<DefaultSection> sections(std::begin(kDefaultSections), std::end(kDefaultSections));
+    return sections;
+}
+
+const std::vector<std::string>& LevelTextEncoder::zero_keys() {
+    static const std::vector<std::string> keys(std::begin(kZeroKeys), std::end(kZeroKeys));
+    return keys;
+}
+
+const std::vector<std::string>& LevelTextEncoder::empty_sections() {
+    static const std::vector<std::string> sections(std::begin(kEmptySections), std::end(kEmptySections));
+    return sections;
+}
+
 std::string LevelTextEncoder::default_matrix(const std::string& row) {
     std::string matrix = "\n";
     for (int line = 0; line < 9; ++line) {
@@ -125,19 +136,19 @@ void LevelTextEncoder::of_create_new_screen_data_encode_level_addline(std::strin
 }
 
 void LevelTextEncoder::remove_default_sections(std::string& text) {
-    for (const DefaultSection& section : kDefaultSections) {
+    for (const DefaultSection& section : default_sections()) {
         PF::replaceall(text, tag(section.name) + default_matrix(section.row) + tag(section.name), "");
     }
 }
 
 void LevelTextEncoder::remove_zero_keys(std::string& text) {
-    for (const char* key : kZeroKeys) {
+    for (const std::string& key : zero_keys()) {
         PF::replaceall(text, tag(key) + "0" + tag(key), "");
     }
 }
 
 void LevelTextEncoder::remove_empty_sections(std::string& text) {
-    for (const char* section : kEmptySections) {
+    for (const std::string& section : empty_sections()) {
         PF::replaceall(text, tag(section) + "\n" + tag(section), "");
     }
 }

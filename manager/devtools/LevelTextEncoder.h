@@ -17,8 +17,20 @@ public:
     // Always draws one rand(); three or four more when the key is there.
     static void of_create_new_screen_data_encode_level_addline(std::string& text, const std::string& key);
 
+    // A board section that is dropped when it holds its default: nine rows of that row text.
+    struct DefaultSection {
+        const char* name;
+        const char* row;
+    };
+
     // The nine-by-nine default matrix texts: "\n" and nine rows, each followed by "\n".
     static std::string default_matrix(const std::string& row);
+    // The sections dropped when they hold their default, in the order they are removed.
+    static const std::vector<DefaultSection>& default_sections();
+    // The keys dropped when their value is exactly "0", in the order they are removed.
+    static const std::vector<std::string>& zero_keys();
+    // The sections dropped when they are empty after the first clean-up.
+    static const std::vector<std::string>& empty_sections();
     // The keys that filler lines may go before, in the order they are tried.
     static const std::vector<std::string>& filler_keys();
 

@@ -3,6 +3,7 @@
 #include "common/PF.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
+#include "manager/devtools/LevelTextEncoder.h"
 #include "tests/devtools/LevelModelText.h"
 #include "tests/support/ManagerTest.h"
 #include "tests/support/TempAssetRoot.h"
@@ -24,6 +25,27 @@ std::string level(int moves) {
            std::to_string(moves) +
            "[moves_total]\n[target_score]100[target_score]\n[screen]\n[map]\n111\n111\n111\n[map]\n[oil]\n000000000\n"
            "000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n000000000\n[oil]\n[screen]";
+}
+
+// A 9 x 9 level that writes out every default the encoder drops: each default section, each key at "0" (the
+// ratios in the refill block) and each empty section.
+std::string levelWithEveryDefault() {
+    std::string top = "[row_count]9[row_count]\n[column_count]9[column_count]\n[color_count]5[color_count]\n"
+                      "[moves_total]30[moves_total]\n[target_score]900[target_score]\n";
+    std::string radio;
+    for (const std::string& key : LevelTextEncoder::zero_keys()) {
+        (key.rfind("radio_", 0) == 0 ? radio : top) += "[" + key + "]0[" + key + "]\n";
+    }
+    top += "[radio]\n" + radio + "[radio]\n[radio_egg]\n[radio_egg]\n[radio_egg_good]\n  \n[radio_egg_good]\n";
+    std::string screen = "[map]\n" + LevelTextEncoder::default_matrix("111111111") + "[map]\n";
+    for (const LevelTextEncoder::DefaultSection& section : LevelTextEncoder::default_sections()) {
+        const std::string tag = "[" + std::string(section.name) + "]";
+        screen += tag + LevelTextEncoder::default_matrix(section.row) + tag + "\n";
+    }
+    for (const char* empty : {"new", "from", "exit", "bar", "road", "covering"}) {
+        screen += "[" + std::string(empty) + "]\n[" + empty + "]\n";
+    }
+    return top + "[screen]\n" + screen + "[screen]\n";
 }
 
 class LevelPackerTest : public ManagerTest {
@@ -115,4 +137,28 @@ TEST_F(LevelPackerTest, EverySampleLevelPackedLoadsBackToTheSameModel) {
         previous = original;
     }
     EXPECT_GT(with_filler, kSampleLevels / 2);
+}
+
+// The encoder drops only what the level reader would take as its default anyway.
+TEST_F(LevelPackerTest, ALevelWithEveryDefaultWrittenOutLoadsToTheModelOfItsPackedText) {
+    startManager();
+    const std::string original = levelWithEveryDefault();
+    std::srand(5);
+    const std::string packed = LevelPacker::of_pack_text("screen/every.level", original, "");
+    for (const LevelTextEncoder::DefaultSection& section : LevelTextEncoder::default_sections()) {
+        EXPECT_EQ(packed.find("[" + std::string(section.name) + "]"), std::string::npos) << section.name;
+    }
+    EXPECT_EQ(packed.find("]0["), std::string::npos);
+    for (const std::string& empty : LevelTextEncoder::empty_sections()) {
+        EXPECT_EQ(packed.find("[" + empty + "]"), std::string::npos) << empty;
+    }
+
+    g->level_list->entries[0].path = writeFile("every.level", original);
+    std::srand(77);
+    ASSERT_EQ(g->of_start(0), 1);
+    const std::string expected = levelModelText();
+    g->level_list->entries[0].path = writeFile("every_packed.level", packed);
+    std::srand(77);
+    ASSERT_EQ(g->of_start(0), 1);
+    EXPECT_EQ(levelModelText(), expected);
 }
