@@ -1,7 +1,7 @@
 """The stand-in layouts of the level's end: the win and the fail dialog, the video gift box offer, the reward
 ladder's gift, the treasure box reached by a win streak and the photo piece, with the effect movies they play
-(the ladder's gift skeleton is the award dialog's, from layouts_shop.py). Pictures are frames of "pic/ui/ui_finish" (tools/art/FinishSheet),
-whose sizes the placements here follow, and of the sheets the level scene already loads.
+(the ladder's gift skeleton is the award dialog's, from layouts_shop.py). Pictures are frames of "pic/ui/ui_finish"
+(tools/art/FinishSheet), whose sizes the placements here follow, and of the sheets the level scene already loads.
 
 Imported by make_layouts.py, which writes them with the rest.
 """

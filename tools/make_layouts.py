@@ -302,6 +302,8 @@ def all_files():
     files.update(layouts_finish.files())
     import layouts_shop
     files.update(layouts_shop.files())
+    import layouts_devtools
+    files.update(layouts_devtools.files())
     return files
 
 

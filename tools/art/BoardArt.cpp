@@ -8,6 +8,7 @@
 #include "tools/art/EffectSheet.h"
 #include "tools/art/MenuSheet.h"
 #include "tools/art/FinishSheet.h"
+#include "tools/art/GardenPictures.h"
 #include "tools/art/ObstacleSheet.h"
 #include "tools/art/PanelSheet.h"
 #include "tools/art/Palette.h"
@@ -176,6 +177,9 @@ std::vector<BoardArt::File> BoardArt::files() {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
     for (const PhotoPictures::Picture& picture : PhotoPictures::pictures()) {
+        files.push_back({picture.path, pngOf(picture.bitmap)});
+    }
+    for (const GardenPictures::Picture& picture : GardenPictures::pictures()) {
         files.push_back({picture.path, pngOf(picture.bitmap)});
     }
     for (const ParticleFiles::Text& particle : ParticleFiles::files()) {
