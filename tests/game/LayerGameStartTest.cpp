@@ -1,6 +1,8 @@
 #include "game/LayerGame.h"
 
 #include "board/PanelGame.h"
+#include "common/PF.h"
+#include "common/PFJava.h"
 #include "common/PUI.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
@@ -16,6 +18,7 @@
 #include "meta/Competition.h"
 #include "meta/DialogLittleBuilding.h"
 #include "meta/DialogRankStart.h"
+#include "meta/DialogSevenDayLogin.h"
 #include "meta/LittleBuilding.h"
 
 #include "tests/support/DesktopJavaSide.h"
@@ -237,6 +240,10 @@ TEST_F(LayerGameStartTest, AnActivityDialogComesFirstAndItsCloseLeadsToTheBooste
         g->little_building->next_open_time = c.building_due ? 0 : engine::Clock::wholeSeconds() + 86400;
         g->competition->running = 0;
         g->competition->next_start_time = 0;
+        // Today's login reward is taken, so that only these activities can come first.
+        PF::write_string(DialogSevenDayLogin::kRecordKey,
+                         PF::create_key(DialogSevenDayLogin::kDayTag, 1) +
+                             PF::create_key(DialogSevenDayLogin::kDateTag, PFJava::of_get_today_number()));
         engine::Scene* scene = LayerGame::createScene();
         TestDriver::runScene(scene);
         layer = dynamic_cast<LayerGame*>(scene->getChildByName(LayerGame::kNodeName));

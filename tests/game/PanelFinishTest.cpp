@@ -447,9 +447,9 @@ TEST_F(PanelFinishTest, TheLadderGiftOfTheLevelReachedComesBeforeTheWinDialog) {
     EXPECT_TRUE(g->achieve->succ_box[0].claimed);
     ASSERT_TRUE(press(gift, "button_clame"));
     ASSERT_TRUE(press(gift, "button_clame"));
-    EXPECT_EQ(g->hand_over, "ONLY_SHOW:beforelineline,1");
     DialogAwardShow* award = childOf<DialogAwardShow>(layer);
     ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "beforelineline,1");
     finish.doDialogAction(award, DIALOG_ACTION_AWARD_CLOSED);
     EXPECT_EQ(PUI::of_find_by_name(layer, PanelFinish::kSuccGiftName), nullptr);
     EXPECT_NE(winDialog(), nullptr);

@@ -51,7 +51,7 @@ protected:
     DesktopGame game;
 };
 
-TEST_F(DesktopGameTest, AWonLevelWithoutAResultDialogLeavesForTheMapAfterAPause) {
+TEST_F(DesktopGameTest, AWonLevelWaitsOnItsWinDialogAndNextOpensTheNextLevel) {
     ASSERT_TRUE(game.openLevel(0));
     TestDriver::step();
     LayerGame* first = level();
@@ -59,18 +59,23 @@ TEST_F(DesktopGameTest, AWonLevelWithoutAResultDialogLeavesForTheMapAfterAPause)
     EXPECT_EQ(g->level, 1);
     play(2);
     first->on_test_win();
-    for (double t = 0; t < 120 && first->panel_finish == nullptr; t += TestDriver::kFrame) {
-        TestDriver::step();
-        game.watch();
+    for (double t = 0; t < 120 && (first->panel_finish == nullptr || first->panel_finish->result_dialog == nullptr);
+         t += TestDriver::kFrame) {
+        play(TestDriver::kFrame);
     }
     ASSERT_NE(first->panel_finish, nullptr);
+    ASSERT_NE(first->panel_finish->result_dialog, nullptr);
     EXPECT_TRUE(first->panel_finish->passed);
-    play(1);
-    EXPECT_EQ(level(), first);  // the end of the level stays on screen a moment
     play(DesktopGame::kResultPause + 2);
-    EXPECT_EQ(level(), nullptr);
-    EXPECT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);
+    EXPECT_EQ(level(), first);  // the host no longer moves on by itself
     EXPECT_EQ(g->level_list->of_get_last_passed_index(), 0);
+    play(3);  // the dialog's opening and its coin count
+    ASSERT_TRUE(TestDriver::click(PUI::of_find_by_name(first->panel_finish->result_dialog, "button_next")));
+    for (double t = 0; t < 20 && level() == first; t += TestDriver::kFrame) {
+        play(TestDriver::kFrame);
+    }
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(g->level, 2);
 }
 
 TEST_F(DesktopGameTest, ALevelThatLeavesReturnsToTheMap) {

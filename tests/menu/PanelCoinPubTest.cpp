@@ -13,6 +13,7 @@
 #include "meta/Achieve.h"
 #include "meta/BoxTreasure.h"
 #include "meta/Competition.h"
+#include "meta/DialogAwardShow.h"
 #include "meta/DialogBuyCoins.h"
 #include "tests/menu/MenuTest.h"
 #include "tests/support/DialogRecorder.h"
@@ -52,6 +53,20 @@ protected:
     }
 
     static std::int64_t now() { return static_cast<std::int64_t>(kClock); }
+
+    // The newest dialog of the class the panel opened, on itself or beside it.
+    template <typename Dialog>
+    Dialog* lastOpened() const {
+        for (const engine::Node* parent : {static_cast<engine::Node*>(panel), static_cast<engine::Node*>(layer)}) {
+            const auto& children = parent->getChildren();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (auto* dialog = dynamic_cast<Dialog*>(*child)) {
+                    return dialog;
+                }
+            }
+        }
+        return nullptr;
+    }
 
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;
@@ -146,7 +161,11 @@ TEST_F(PanelCoinPubTest, TheAwardBoxCountsTheCurrentRungAndClaimsItOnlyWhenCompl
     EXPECT_EQ(text("label_current"), "5");
     ASSERT_TRUE(TestDriver::click(box));
     EXPECT_TRUE(achieve.star[0].claimed);
-    EXPECT_EQ(g->hand_over, "NEED_BOX_TOUCH:ONLY_SHOW:hammer,1");
+    // The award dialog shows the rung's reward in its closed box, granted already.
+    auto* award = lastOpened<DialogAwardShow>();
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->award_text, "hammer,1");
+    EXPECT_FALSE(award->box_opened);
 }
 
 TEST_F(PanelCoinPubTest, TheSaleButtonOffersTheThirdSaleFromTheSecondPurchaseOfTheDearestProduct) {
@@ -159,7 +178,9 @@ TEST_F(PanelCoinPubTest, TheSaleButtonOffersTheThirdSaleFromTheSecondPurchaseOfT
         SCOPED_TRACE(c.bought);
         g->items->bought_amount = c.bought;
         panel->on_discount();
-        EXPECT_EQ(g->hand_over, c.offer);
+        auto* offer = lastOpened<DialogBuyCoins>();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->kind, c.offer);
     }
 }
 
@@ -167,10 +188,10 @@ TEST_F(PanelCoinPubTest, ReportsOfItsDialogsReachItsListenerAsCode19AndAPanelWit
     DialogRecorder recorder;
     make(&recorder);
     ASSERT_TRUE(TestDriver::click(PUI::of_find_by_name(panel, "button_add_coin_pub")));
-    EXPECT_EQ(g->hand_over, "buy_coins");
     EXPECT_EQ(g->items->shop_opens, 1);
-    auto* shop = dynamic_cast<DialogBuyCoins*>(layer->getChildren().back());
+    auto* shop = lastOpened<DialogBuyCoins>();
     ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->kind, "buy_coins");
     panel->doDialogAction(shop, DIALOG_ACTION_BUY_COINS_CLOSED);
     EXPECT_EQ(recorder.codes, std::vector<DialogAction>{DIALOG_ACTION_AWARD_CLOSED});
     PanelCoinPub* lonely = PanelCoinPub::make(layer, 99, nullptr);
