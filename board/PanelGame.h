@@ -148,6 +148,15 @@ public:
     float do_clear_double_same();
     // Runs the queued effects of a group (1 ordinary, 2 fish, 3 same colour); the number that ran.
     int do_clear_tool_needing(int group);
+    // An older runner of the whole queue, from its last record to its first; nothing calls it. With
+    // fish_only the fish are aimed anew and run alone. Answers 0 when nothing ran, 2 for fish, 3 when only
+    // same-colour records were queued, 1 otherwise.
+    int of_run_tool_needs(bool fish_only);
+    // The mid-fall match probe's arming step alone: a match seen arms the probe 0.3 s ahead; an armed probe
+    // is kept for a second.
+    void of_probe_match();
+    bool is_match_probe_armed() const { return probe_.match_probe_armed; }
+    double match_probe_due() const { return probe_.match_probe_time; }
     // The end-of-chain work of factories and of the charge meter; each may raise the wait.
     bool do_clear_factory_create(float& wait);
     bool do_clear_charge_meter(float& wait);
@@ -543,6 +552,8 @@ private:
     void of_time_over_retry();
     void of_bonus_round();
     void of_end_bonus_round(float wait);
+    // Two counters of the top panel jump.
+    void of_jump_counters();
 
     // Fall steps.
     // The content and the sprite of from move into to.
