@@ -106,6 +106,8 @@ public:
     void of_play_story_finish();
     // A piece sprite is still moving: touches wait.
     bool is_any_symbol_busy() const;
+    // A piece sprite is still jumping from a shuffle.
+    bool is_any_symbol_jumping() const;
 
     // --- The services of the effects (board/PanelGamePlay.cpp, boardview/PanelGameDisplay.cpp).
 
@@ -181,6 +183,8 @@ public:
     // The end of a turn without a pass: timer bombs, lotus, the shuffle and the losing conditions; then
     // the player may move again.
     void of_turn_end();
+    // The shuffle of a board without a possible move; forced does not count it. Not during a fall.
+    void do_finish_down_reset_screen_array(bool forced);
     // Once-per-turn steps; each answers whether it changed the board.
     bool of_move_roads();
     // Sends the first prize wheel of the later queue down its line: 1 when its sequence runs (and goes on
@@ -422,13 +426,10 @@ private:
     bool of_drop_luck_special();
     // The video gift box's special flies onto a plain cell.
     bool of_apply_gift_box();
-    // The shuffle of a board without a possible move; forced does not count it. Not during a fall.
-    void do_finish_down_reset_screen_array(bool forced);
     // Once the shuffle's jumps have ended: pieces on their cells, then a clear round.
     void of_shuffle_end();
     // Every piece sprite onto its cell's centre, unless some sprite still moves or jumps.
     void of_snap_symbols();
-    bool is_any_symbol_jumping() const;
     // Opens the continue dialog on the scene unless it is open already.
     void of_offer_continue(int reason);
     // The win sequence; re-entered after every bonus round.
