@@ -147,7 +147,7 @@ int PanelGame::of_create_help_mask() {
 
     const std::string& tool_name = screen_.helping_magic_gaming;
     if (!tool_name.empty()) {
-        MagicTool* tool = g->items->of_get_magic(tool_name);
+        MagicTool* tool = g->items != nullptr ? g->items->of_get_magic(tool_name) : nullptr;
         Vec2 bottom_left;
         Vec2 top_right;
         if (tool_region(tool, mask, bottom_left, top_right)) {
@@ -185,8 +185,8 @@ int PanelGame::of_create_help_mask() {
     mask->setStencil(stencil);
     const Vec2 low = mask->convertToNodeSpace(Vec2(0, -height / 2));
     const Vec2 high = mask->convertToNodeSpace(Vec2(width, 1.5f * height));
-    engine::Sprite* dark =
-        PUI::of_create_sprite_by_rect(mask, engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y), kMaskPicture, 1);
+    const engine::Rect screen(low.x, low.y, high.x - low.x, high.y - low.y);
+    engine::Sprite* dark = PUI::of_create_sprite_by_rect(mask, screen, kMaskPicture, 1);
     dark->setOpacity(kMaskOpacity);
     return top;
 }
@@ -196,7 +196,7 @@ void PanelGame::of_create_help_hand() {
     const float scale = 1.5f * cell_scale.x;
     const std::string& tool_name = screen_.helping_magic_gaming;
     if (tool_name.size() >= 2) {
-        const MagicTool* tool = g->items->of_get_magic(tool_name);
+        const MagicTool* tool = g->items != nullptr ? g->items->of_get_magic(tool_name) : nullptr;
         Vec2 bottom_left;
         Vec2 top_right;
         if (tool != nullptr && !tool->selected && tool_region(tool, layer, bottom_left, top_right)) {

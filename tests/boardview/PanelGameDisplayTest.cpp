@@ -2,6 +2,7 @@
 
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "engine/Action.h"
 #include "engine/BitmapLabel.h"
 #include "engine/JniHelper.h"
 #include "engine/ParticleSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
+#include "engine/Timeline.h"
 #include "game/LayerGame.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -622,6 +624,13 @@ TEST_F(PanelGameDisplayTest, FootclothAndTilesLieUnderThePieces) {
     EXPECT_EQ(panel.nodes.footcloth_nodes[0][0]->getName(), "symbol_footcloth");
     EXPECT_FLOAT_EQ(panel.nodes.footcloth_nodes[0][0]->getScaleX(), panel.cell_scale.x);
     engine::Node* first = panel.nodes.footcloth_nodes[0][0];
+    // The carpet plays its movie once and keeps its last frame; it does not loop.
+    const auto* movie = dynamic_cast<const engine::Timeline*>(first->getActionByTag(engine::Action::kInvalidTag));
+    ASSERT_NE(movie, nullptr);
+    EXPECT_FALSE(movie->isLooping());
+    engine::TestDriver::advance(1);
+    EXPECT_EQ(first->getParent(), panel.plates.footcloth_plate);
+    EXPECT_EQ(movie->getCurrentFrame(), movie->getLastFrame());
     cell(2, 2).footcloth = 1;
     panel.of_create_footcloth();
     EXPECT_EQ(panel.nodes.footcloth_nodes[0][0], first);

@@ -42,7 +42,8 @@ std::map<std::string, int> census(const engine::Node* plate) {
 const engine::Sprite* findSprite(const engine::Node* plate, const std::string& frame, const Vec2& position) {
     for (const engine::Node* child : plate->getChildren()) {
         const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
-        if (sprite != nullptr && sprite->getResourceName() == frame && sprite->getPosition().distance(position) < 0.01f) {
+        if (sprite != nullptr && sprite->getResourceName() == frame &&
+            sprite->getPosition().distance(position) < 0.01f) {
             return sprite;
         }
     }
