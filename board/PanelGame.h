@@ -90,8 +90,14 @@ public:
     void do_finish_end();
     // The tutorial overlay when the level has one.
     void of_show_help();
-    // Removes the tutorial overlay.
+    // Removes the tutorial overlay (a part that is not there is left alone); while a tool lesson goes on,
+    // its next step follows at once.
     void of_hide_help();
+    // The dark mask with holes over the open cells and the taught tool's button; answers the highest row
+    // with a hole, or -1.
+    int of_create_help_mask();
+    // The pointing hand: on the taught tool's button until it is armed, else on the hint move.
+    void of_create_help_hand();
     // The bottom panel's hook when an armed tool is disarmed; it does nothing.
     void of_magic_cancel();
     // Story levels: the prop animation of the level's end; its last frame runs of_play_story_finish.
@@ -100,6 +106,8 @@ public:
     void of_play_story_finish();
     // A piece sprite is still moving: touches wait.
     bool is_any_symbol_busy() const;
+    // A piece sprite is still jumping from a shuffle.
+    bool is_any_symbol_jumping() const;
 
     // --- The services of the effects (board/PanelGamePlay.cpp, boardview/PanelGameDisplay.cpp).
 
@@ -142,6 +150,15 @@ public:
     float do_clear_double_same();
     // Runs the queued effects of a group (1 ordinary, 2 fish, 3 same colour); the number that ran.
     int do_clear_tool_needing(int group);
+    // An older runner of the whole queue, from its last record to its first; nothing calls it. With
+    // fish_only the fish are aimed anew and run alone. Answers 0 when nothing ran, 2 for fish, 3 when only
+    // same-colour records were queued, 1 otherwise.
+    int of_run_tool_needs(bool fish_only);
+    // The mid-fall match probe's arming step alone: a match seen arms the probe 0.3 s ahead; an armed probe
+    // is kept for a second.
+    void of_probe_match();
+    bool is_match_probe_armed() const { return probe_.match_probe_armed; }
+    double match_probe_due() const { return probe_.match_probe_time; }
     // The end-of-chain work of factories and of the charge meter; each may raise the wait.
     bool do_clear_factory_create(float& wait);
     bool do_clear_charge_meter(float& wait);
@@ -166,6 +183,8 @@ public:
     // The end of a turn without a pass: timer bombs, lotus, the shuffle and the losing conditions; then
     // the player may move again.
     void of_turn_end();
+    // The shuffle of a board without a possible move; forced does not count it. Not during a fall.
+    void do_finish_down_reset_screen_array(bool forced);
     // Once-per-turn steps; each answers whether it changed the board.
     bool of_move_roads();
     // Sends the first prize wheel of the later queue down its line: 1 when its sequence runs (and goes on
@@ -407,13 +426,10 @@ private:
     bool of_drop_luck_special();
     // The video gift box's special flies onto a plain cell.
     bool of_apply_gift_box();
-    // The shuffle of a board without a possible move; forced does not count it. Not during a fall.
-    void do_finish_down_reset_screen_array(bool forced);
     // Once the shuffle's jumps have ended: pieces on their cells, then a clear round.
     void of_shuffle_end();
     // Every piece sprite onto its cell's centre, unless some sprite still moves or jumps.
     void of_snap_symbols();
-    bool is_any_symbol_jumping() const;
     // Opens the continue dialog on the scene unless it is open already.
     void of_offer_continue(int reason);
     // The win sequence; re-entered after every bonus round.
@@ -438,12 +454,45 @@ private:
     void of_reset_wind_single(int row, int col);
     // Makes the big-stone node at its anchor when missing and shows its remaining hits; the flag is unused.
     void of_bigstone_ui_refresh(int row, int col, bool unused);
-    // The terrain of every cell; called once by the build.
+    // The terrain of every cell and the roads; called once by the build (boardview/PanelGameTerrain.cpp).
     void of_create_map();
-    // One tile of the checkerboard.
+    // Developer builds: the cell positions as a text under the writable directory.
+    void of_write_map_position(const std::string& text) const;
+    // A cell exists there (a neighbour outside the board does not).
+    bool is_map_present(int row, int col) const;
+    // The per-cell builders, each at the cell's centre (x, y).
+    // One tile of the checkerboard, and the exit marker of a goods level.
     void of_create_map_cell(int row, int col, float x, float y, const Cell& cell);
+    // Outer corners where both neighbours beside a corner and the one at it are missing.
+    void of_create_map_outer(int row, int col, float x, float y, const Cell& cell);
+    // Half-edge bars where the outline runs straight on into the next cell.
+    void of_create_map_bar(int row, int col, float x, float y, const Cell& cell);
+    // Walls on the right and top edges between two playable cells.
+    void of_create_map_fence(int row, int col, float x, float y, const Cell& cell);
+    // Portal doors: on top of a cell pieces come in by, under a cell they leave by.
+    void of_create_map_from(int row, int col, float x, float y, const Cell& cell);
+    // Inner corners on a missing cell whose two neighbours beside a corner exist.
+    void of_create_map_inner(int row, int col, float x, float y, const Cell& cell);
+    void of_create_map_roads();
+    // One road cell between its neighbours on the road.
+    void of_create_map_road_cell_new(const CellPos& previous, const CellPos& current, const CellPos& next);
+    // The older road builder; nothing calls it.
+    void of_create_map_road_cell(const CellPos& previous, const CellPos& current, const CellPos& next, bool first,
+                                 bool last);
+    // The side (0 left, 1 above, 2 right, 3 below, -1 the same cell) of the previous or next road cell.
+    static int of_create_map_road_get_direct_before(const CellPos& previous, const CellPos& current,
+                                                    const CellPos& next, bool opposite, bool unused);
+    static int of_create_map_road_get_direct_after(const CellPos& previous, const CellPos& current,
+                                                   const CellPos& next, bool opposite, bool unused);
+    // Nothing calls these; they show nothing.
+    void of_create_map_cell_canon(int row, int col, float x, float y, const Cell& cell, bool flag);
+    void of_footcloth_create_outer(int row, int col, float x, float y, const Cell& cell);
+    void of_footcloth_create_inner(int row, int col, float x, float y, const Cell& cell);
+    void of_footcloth_create_bar(int row, int col, float x, float y, const Cell& cell);
     // A terrain picture with the map scale, added to the terrain plate.
     engine::Sprite* of_create_map_sprite(const std::string& frame_name);
+    // The tutorial's layer for its picture and hand, at the board origin (boardview/PanelGameHelp.cpp).
+    engine::Sprite* of_create_help_layer(int z_order);
     // A piece passed a portal (mode 2 leaving, 1 entering); it does nothing.
     void of_map_play_through(int row, int col, int mode);
 
@@ -504,6 +553,8 @@ private:
     void of_time_over_retry();
     void of_bonus_round();
     void of_end_bonus_round(float wait);
+    // Two counters of the top panel jump.
+    void of_jump_counters();
 
     // Fall steps.
     // The content and the sprite of from move into to.

@@ -223,13 +223,7 @@ void PanelGame::of_probe_fall_matches(double now) {
             cell.in_motion = travelling || waiting_bomb;
         }
     }
-    const double t = engine::Clock::now();
-    if (!(probe_.match_probe_armed && t - probe_.match_probe_time < kProbeKeep)) {
-        probe_.match_probe_armed = screen_.match_rule->is_any_match();
-        if (probe_.match_probe_armed) {
-            probe_.match_probe_time = t + kProbeWait;
-        }
-    }
+    of_probe_match();
     int count = 0;
     if (probe_.match_probe_armed && now >= probe_.match_probe_time) {
         probe_.match_probe_armed = false;
@@ -244,6 +238,17 @@ void PanelGame::of_probe_fall_matches(double now) {
         ++target_.turn_cascades;
         do_clear(SWAP_PLAIN);
         fall.fall_active = true;
+    }
+}
+
+void PanelGame::of_probe_match() {
+    const double t = engine::Clock::now();
+    if (probe_.match_probe_armed && t - probe_.match_probe_time < kProbeKeep) {
+        return;
+    }
+    probe_.match_probe_armed = screen_.match_rule->is_any_match();
+    if (probe_.match_probe_armed) {
+        probe_.match_probe_time = t + kProbeWait;
     }
 }
 

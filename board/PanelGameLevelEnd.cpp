@@ -16,6 +16,7 @@
 #include "common/PUI.h"
 #include "common/SoundPlayer.h"
 #include "engine/FadeOut.h"
+#include "engine/JumpBy.h"
 #include "engine/MoveTo.h"
 #include "engine/Node.h"
 #include "level/Cell.h"
@@ -38,6 +39,8 @@ constexpr const char* kTimeOverSound = "tovelbraskquorp_sound/sound_time_over.mp
 constexpr const char* kSuccessSound = "tovelbraskquorp_sound/sound_succ.mp3";
 constexpr const char* kCreateSound = "tovelbraskquorp_sound/sound_create.mp3";
 constexpr int kMaxShuffles = 2;
+constexpr float kCounterJumpTime = 0.1f;
+constexpr float kCounterJumpHeight = 10;
 constexpr float kShuffleJumpRetry = 0.1f;
 constexpr float kTimeOverRetry = 0.2f;
 constexpr float kBonusStepGap = 0.1f;
@@ -356,8 +359,22 @@ void PanelGame::of_make_bonus_special(int row, int col) {
     if (counters_.time_left > 0) {
         counters_.time_left -= std::min(kSecondsPerBonus, counters_.time_left);
     }
+    of_jump_counters();
     scene_.of_refresh_up();
     sounds_.play_sound(kCreateSound);
+}
+
+// The moves (or time) counter and the extra-moves label beside it hop as a bonus special takes a move.
+void PanelGame::of_jump_counters() {
+    engine::Node* up = scene_.of_panel_up_node();
+    if (up == nullptr) {
+        return;
+    }
+    for (const char* name : {counters_.moves_total >= 1 ? "label_moves" : "label_time", "label_moves_left_added"}) {
+        if (engine::Node* counter = PUI::of_find_by_name(up, name)) {
+            counter->runAction(engine::JumpBy::create(kCounterJumpTime, engine::Vec2(0, 0), kCounterJumpHeight, 1));
+        }
+    }
 }
 
 void PanelGame::do_finish_end() {

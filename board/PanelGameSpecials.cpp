@@ -241,6 +241,56 @@ int PanelGame::do_clear_tool_needing(int group) {
     return count;
 }
 
+int PanelGame::of_run_tool_needs(bool fish_only) {
+    std::vector<ToolNeed>& needs = screen_.tool_needs;
+    if (fish_only) {
+        for (auto need = needs.rbegin(); need != needs.rend(); ++need) {
+            if (is_fish_kind(need->kind)) {
+                need->fish_targets = screen_.of_get_fish_positions(need->pos, need->pos, need->fish_count, need->kind);
+                effects->of_create_fish_active(*need);
+            }
+        }
+    }
+    const bool only_same = std::all_of(needs.begin(), needs.end(), [](const ToolNeed& need) {
+        return is_same_kind(need.kind);
+    });
+    bool ran = false;
+    bool shakes = false;
+    for (std::size_t i = needs.size(); i-- > 0;) {
+        ToolNeed& need = needs[i];
+        if (fish_only && !is_fish_kind(need.kind)) {
+            continue;
+        }
+        screen_.match_rule->do_need_tool_clearing(need);
+        effects->of_play_tool_needing(need);
+        ran = true;
+        shakes = shakes || is_shaking_kind(need.kind) || need.kind == NEED_SAME || need.kind == NEED_SAME_BOMB ||
+                 need.kind == NEED_SAME_FISH;
+        // The targets a colour bomb turned into specials show as new ones once its beams arrive.
+        if (need.kind == NEED_SAME_LINE || (need.kind == NEED_SAME_BOMB && screen_.same_bomb_type != 1)) {
+            for (const CellPos& target : need.same_targets) {
+                run_later(display.clear_wait, [this, target] {
+                    of_init_symbol_single(target.row, target.col);
+                    effects->of_play_movie_tool_create(target.row, target.col);
+                });
+            }
+        }
+        if ((need.kind == NEED_THREE_ROWS || need.kind == NEED_THREE_COLS) && need.stage == 1) {
+            need.stage = 2;
+            need.kind = need.kind == NEED_THREE_ROWS ? NEED_THREE_COLS : NEED_THREE_ROWS;
+        } else {
+            needs.erase(needs.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (shakes) {
+        play_panel_shake(kShakeDelay);
+    }
+    if (!ran) {
+        return 0;
+    }
+    return fish_only ? 2 : only_same ? 3 : 1;
+}
+
 float PanelGame::do_clear_double_same() {
     ToolNeed& need = *screen_.same_same_need;
     for (const CellPos& target : need.board_targets) {

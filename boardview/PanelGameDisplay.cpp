@@ -1,6 +1,6 @@
 // PanelGame, display side: the nodes of each cell (jelly, jelly bear, the piece sprite with its marks, oil,
-// lock, wind, covering, big stone), the terrain tiles, the footcloth and the tutorial overlay's removal. The
-// display reads the main level model and redraws; it decides nothing about the game.
+// lock, wind, covering, big stone). The terrain is in PanelGameTerrain.cpp, the tutorial overlay in
+// PanelGameHelp.cpp. The display reads the main level model and redraws; it decides nothing about the game.
 
 #include "board/PanelGame.h"
 
@@ -27,7 +27,6 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
@@ -43,7 +42,6 @@ namespace {
 
 constexpr const char* kSymbolFolder = "csb/tovelbraskquorp_ui_spine_symbol/";
 constexpr const char* kEffectFolder = "csb/tovelbraskquorp_effect_2021/";
-constexpr const char* kFootclothLayout = "csb/tovelbraskquorp_ui_spine_symbol/symbol_footcloth.csb";
 constexpr const char* kCoveringLayout = "csb/tovelbraskquorp_ui_spine_symbol/symbol_covering_top.csb";
 constexpr const char* kSameStarParticle = "particle/play_effect_particle_daoju_star.plist";
 constexpr const Vec2 kPictureCentre(64, 64);
@@ -315,7 +313,8 @@ void PanelGame::of_add_symbol_children(const Cell& cell, SpriteSymbol* symbol, b
             cats ? TovelManager::RoleSkeletons::of_load(roles.orange_cats, "spine/orangecats.skel")
                  : TovelManager::RoleSkeletons::of_load(roles.penguin, "spine/penguin.skel"));
         goods->setName(cats ? "spine_ani_f12" : "spine_ani_f13");
-        goods->setPosition(size.width / 2, 0);
+        // Our skeletons draw centred on their origin: at the picture's centre the goods fill their own cell.
+        goods->setPosition(size.width / 2, size.height / 2);
         goods->setAnimation("idle", true);
         goods->setScale(0.62f);
         symbol->addChild(goods, 0);
@@ -510,7 +509,14 @@ void PanelGame::of_covering_ui_refresh(int row, int col, bool step) {
         const float width = static_cast<float>(cell.covering_cols) * s;
         const float height = static_cast<float>(cell.covering_rows) * s;
         if (engine::Node* frame = PUI::of_find_by_name(node, "sp_convering_frame")) {
-            frame->setContentSize(engine::Size(width, height));
+            // A sprite's picture keeps its size when its content grows: the picture is stretched over the
+            // whole block instead.
+            const engine::Size picture = frame->getContentSize();
+            if (picture.width > 0 && picture.height > 0) {
+                frame->setScale(width / picture.width, height / picture.height);
+            } else {
+                frame->setContentSize(engine::Size(width, height));
+            }
         }
         if (engine::Node* target = PUI::of_find_by_name(node, "node_covering_collect_target")) {
             target->setPosition(width / 2, height / 2);
@@ -559,90 +565,5 @@ void PanelGame::of_bigstone_ui_refresh(int row, int col, bool /*unused*/) {
     }
     for (int i = 0; i < 16; ++i) {
         PUI::of_node_set_visible(PUI::of_find_by_name(node, "sp_collect" + std::to_string(i)), i < cell.bigstone_hp);
-    }
-}
-
-// --- Terrain, footcloth and the tutorial overlay.
-
-void PanelGame::of_create_map() {
-    terrain_.map_scale = cell_scale;
-    terrain_.map_cell_size = cell_size;
-    // Neighbouring tiles meet without seams.
-    if (const engine::SpriteFrame* tile = engine::SpriteFrameCache::instance().getSpriteFrameByName("map_cell_1.png")) {
-        if (engine::Texture2D* texture = tile->getTexture()) {
-            texture->setAliasTexParameters();
-        }
-    }
-    for (int row = 0; row < of_row_count(); ++row) {
-        for (int col = 0; col < of_column_count(); ++col) {
-            const Cell& cell = cell_at(row, col);
-            if (cell.map >= 1) {
-                const float x = (static_cast<float>(col) + 0.5f) * terrain_.map_cell_size.width;
-                const float y = (static_cast<float>(row) + 0.5f) * terrain_.map_cell_size.height;
-                of_create_map_cell(row, col, x, y, cell);
-            }
-        }
-    }
-    terrain_.map_built = true;
-}
-
-void PanelGame::of_create_map_cell(int row, int col, float x, float y, const Cell& cell) {
-    engine::Sprite* tile = of_create_map_sprite(row % 2 == col % 2 ? "map_cell_2.png" : "map_cell_1.png");
-    tile->setPosition(x, y);
-    const bool needs_goods = target_.need[TARGET_GOODS_12] >= 1 || target_.need[TARGET_GOODS_13] >= 1;
-    if (!needs_goods || !cell.exit || cell.map != 1) {
-        return;
-    }
-    // Bobs and pulses just below the cell's bottom edge.
-    engine::Sprite* exit = engine::Sprite::createWithSpriteFrameName("map_exit.png");
-    exit->setPosition(x, y - terrain_.map_cell_size.height / 1.8f);
-    exit->setScale(terrain_.map_scale.x, terrain_.map_scale.y);
-    exit->setOpacity(180);
-    exit->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::FadeTo::create(1, 180), engine::FadeTo::create(1, 250)})));
-    exit->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::MoveBy::create(1, Vec2(0, -5 * terrain_.map_scale.y)),
-                                  engine::MoveBy::create(1, Vec2(0, 5 * terrain_.map_scale.y))})));
-    plates.board_back->addChild(exit, 2);
-}
-
-engine::Sprite* PanelGame::of_create_map_sprite(const std::string& frame_name) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame_name);
-    sprite->setScale(terrain_.map_scale.x, terrain_.map_scale.y);
-    plates.board_back->addChild(sprite, 1);
-    return sprite;
-}
-
-void PanelGame::of_create_footcloth() {
-    for (int row = 0; row < of_row_count(); ++row) {
-        for (int col = 0; col < of_column_count(); ++col) {
-            if (cell_at(row, col).footcloth < 1 || nodes.footcloth_nodes[row][col] != nullptr) {
-                continue;
-            }
-            const Vec2 point = of_cell_center(row, col);
-            engine::Node* movie = PUI::of_create_movie_by_csb_retain(plates.footcloth_plate, kFootclothLayout, point.x,
-                                                                     point.y, 1, 1);
-            movie->setScale(cell_scale.x, cell_scale.y);
-            nodes.footcloth_nodes[row][col] = movie;
-        }
-    }
-}
-
-void PanelGame::of_map_play_through(int /*row*/, int /*col*/, int /*mode*/) {}
-
-void PanelGame::of_show_help() {
-    // The tutorial overlay comes with the tutorial; the level's help flag stays until it is removed.
-}
-
-void PanelGame::of_hide_help() {
-    screen_.has_help = false;
-    if (plates.help_node != nullptr) {
-        plates.help_node->removeFromParent();
-        plates.help_node = nullptr;
-    }
-    if (plates.help_page != nullptr) {
-        plates.help_page->runAction(
-            engine::Sequence::create({engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create()}));
-        plates.help_page = nullptr;
     }
 }

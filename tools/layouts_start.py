@@ -1,7 +1,7 @@
 """The level start and the level scene's words as stand-in layouts, for tools/make_layouts.py: the targets panel,
 the level-start booster dialog, the advert gift box, the win-streak treasure boxes, the top message, the words
-(end reasons, shuffling, praise, ready-go), the win logo and win complete, the hand hint, and the win logo's
-skeleton. Pictures are frames of the generated sheets ("pic/ui/ui_dialog", "pic/ui/ui_game",
+(end reasons, shuffling, praise, ready-go), the win logo and win complete; the hand hint is the tutorial's tap,
+from layouts_terrain.py. Pictures are frames of the generated sheets ("pic/ui/ui_dialog", "pic/ui/ui_game",
 "pic/board/board_pieces", "pic/ui/ui_activity").
 """
 from make_layouts import (EFFECT, UI, button, dialog_back, dialog_timeline, label, layout, node, pop_timeline,
@@ -108,13 +108,6 @@ def dialog_selectmagic():
     return layout(root, dialog_timeline(80, 100, 130))
 
 
-def hand_click():
-    # A finger that taps the booster over and over.
-    tap = [{"frame": 0, "value": [0, 0]}, {"frame": 10, "value": [-12, 12]}, {"frame": 20, "value": [0, 0]}]
-    return layout(node("help_hand_click", children=[
-        sprite("sp_hand", "target_right.png", rotation=-30)]), {"length": 20, "nodes": {"sp_hand": {"position": tap}}})
-
-
 def message_top():
     # The banner at the top of the screen, one message shown by its key.
     return layout(node("panel_message_top_pub", size=[1080, 200], children=[
@@ -197,7 +190,6 @@ def files():
         UI + "dialog_selectmagic.csb": dialog_selectmagic(),
         UI + "effect_node_ad_gift_box_pre.csb": gift_box_pre(),
         UI + "panel_message_top_pub.csb": message_top(),
-        EFFECT + "help_hand_click.csb": hand_click(),
         EFFECT + "eff_win_logo.csb": win_logo(),
         EFFECT + "eff_win_complete.csb": win_complete(),
     }

@@ -10,7 +10,8 @@ from pathlib import Path
 WIDTH, HEIGHT, BORDER = 560, 240, 8
 PANEL = (255, 246, 224, 235)
 FRAME = (150, 92, 40, 255)
-PICTURES = ["help_page_1.png"]
+# 6 carries the level's critter and 11 the cat and the penguin (the board adds them).
+PICTURES = ["help_page_1.png", "help_page_6.png", "help_page_11.png"]
 
 
 def chunk(kind, data):

@@ -15,6 +15,7 @@ from pathlib import Path
 # It takes the node builders below from this module; it uses them only once this module is loaded.
 import layouts_panels as panels
 import make_effect_layouts
+import layouts_terrain
 
 ASSETS = Path("assets")
 UI = "csb/tovelbraskquorp_ui_2021/"
@@ -145,15 +146,15 @@ def single(name, frame, length=20, loop_spin=False):
 
 
 def cakebomb(kind, layers):
-    # Quarter i: the anchor, the cell above it, above-right, right; the picture's outer corner is at its
-    # lower left, so the other quarters are mirrored.
-    quarters = [((-64, -64), False, False), ((-64, 64), False, True), ((64, 64), True, True),
-                ((64, -64), True, False)]
+    # Quarter i: the anchor, the cell above it, above-right, right. Each has a picture of its own corner, so
+    # that its number reads the right way round.
+    quarters = [(-64, -64), (-64, 64), (64, 64), (64, -64)]
     angles = []
-    for i, (position, flip_x, flip_y) in enumerate(quarters):
+    for i, position in enumerate(quarters):
+        suffix = "" if i == 0 else "_q%d" % i
         angles.append(node("node_angle%d" % i, position, children=[
-            sprite("sp_layer%d" % j, "cake_%s_layer%d.png" % (kind, j), flipX=flip_x, flipY=flip_y,
-                   visible=j == layers) for j in range(1, layers + 1)]))
+            sprite("sp_layer%d" % j, "cake_%s_layer%d%s.png" % (kind, j, suffix), visible=j == layers)
+            for j in range(1, layers + 1)]))
     return layout(node("cakebomb_" + kind, children=angles), {"length": 60, "nodes": {}})
 
 
@@ -289,6 +290,7 @@ def all_files():
     for name, movie in effect_movies().items():
         files[EFFECT + name] = movie
     files.update(make_effect_layouts.effect_files(sys.modules[__name__]))
+    files.update(layouts_terrain.files(sys.modules[__name__]))
     files.update(skeletons())
     files.update(panels.files())
     # Imported here: it builds on the node builders above.

@@ -1,5 +1,9 @@
 #include "board/PanelGame.h"
 
+#include "board/ClearCause.h"
+#include "board/ClearRecord.h"
+#include "board/SwapAction.h"
+
 #include "boardview/SpriteSymbol.h"
 #include "common/PF.h"
 #include "engine/Clock.h"
@@ -170,6 +174,61 @@ TEST_F(PanelGameClearTest, ARoundWithNothingMarkedHandsOverToTheFallAfterAThirdO
     EXPECT_TRUE(board().fall.fall_active || !board().play.busy);
     ASSERT_TRUE(settle());
     EXPECT_EQ(colours(), "23450\n45012\n02301\n11241\n03154");
+}
+
+struct FinalWaitCase {
+    const char* name;
+    int action;
+    std::function<void()> setup;
+    double wait;
+};
+
+// The end of a chain waits for its effects: at least half a second while a piece is pushed by a shock,
+// 0.6 s when goods left the board, 1.2 s after a stone block's burst; else the round's own third of a second.
+TEST_F(PanelGameClearTest, TheEndOfAChainWaitsForItsLongestEffect) {
+    const FinalWaitCase cases[] = {
+        {"nothing marked", 1, [] {}, 0.33},
+        {"a piece pushed by a shock", 1, [this] { symbol(3, 3)->pushed = true; }, 0.5},
+        {"goods leave the board",
+         1,
+         [] {
+             cell(0, 0).symbol = SYMBOL_GOODS_12;
+             g->screen->clear_records[0][0].of_add_cause(CAUSE_HIT);
+         },
+         0.6},
+        {"a stone block's burst", SWAP_BLOCK_BURST, [] {}, 1.2},
+    };
+    for (const FinalWaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        neverShuffle();
+        ASSERT_TRUE(openMoves(kTwoMoves));
+        c.setup();
+        const double start = engine::Clock::now();
+        board().do_clear(c.action);
+        while (!board().fall.fall_active && engine::Clock::now() - start < 3) {
+            TestDriver::step();
+        }
+        ASSERT_TRUE(board().fall.fall_active);
+        EXPECT_GE(engine::Clock::now() - start, c.wait - 1e-6);
+        EXPECT_LT(engine::Clock::now() - start, c.wait + 2 * TestDriver::kFrame);
+        ASSERT_TRUE(settle());
+    }
+}
+
+// A broken egg hatches in place: the egg ratios of this level always give a bomb.
+TEST_F(PanelGameClearTest, ABrokenEggHatchesWhatItsRatiosGive) {
+    const BoardText text =
+        BoardText(kTwoMoves).key("moves_total", "20").key("radio_egg", "[radio_tool_4]1[radio_tool_4]");
+    ASSERT_TRUE(openBoard(text, [](LevelScreen& screen) { screen.cell_at(1, 1).tool = TOOL_EGG; }));
+    swap({0, 2}, {1, 2});
+    ASSERT_TRUE(waitUntilEmpty(1, 0));
+    // Its neighbours in the match are gone; the egg's cell holds the new piece, drawn at once.
+    EXPECT_LT(cell(1, 2).symbol, 0);
+    EXPECT_TRUE(Cell::is_color_kind(cell(1, 1).symbol));
+    EXPECT_EQ(cell(1, 1).tool, TOOL_BOMB);
+    ASSERT_NE(symbol(1, 1), nullptr);
+    EXPECT_EQ(symbol(1, 1)->special, TOOL_BOMB);
+    ASSERT_TRUE(settle());
 }
 
 TEST_F(PanelGameClearTest, TheChainWaitsForFlyingPiecesBeforeTheFall) {

@@ -1,5 +1,6 @@
 #include "board/PanelGame.h"
 
+
 #include "boardview/SpriteSymbol.h"
 #include "engine/Clock.h"
 #include "engine/TestDriver.h"
@@ -211,6 +212,54 @@ TEST_F(PanelGameFallTest, AMatchFormedDuringTheFallIsClearedAThirdOfASecondAfter
     EXPECT_TRUE(still_falling);
     ASSERT_TRUE(settle());
     EXPECT_EQ(emptyCells(), 0);
+}
+
+// A cleared spawn cell, like any cleared cell, takes no new piece until its old piece has popped away: else
+// the new piece drops in over the old one still showing its clearing.
+TEST_F(PanelGameFallTest, AClearedSpawnCellRefillsOnlyOnceItsOldPieceHasGone) {
+    ASSERT_TRUE(openBoard(BoardText({"1 2 3", "4 5 0", "2 3 4", "0 1 2", "3 4 5"})));
+    ASSERT_TRUE(cell(4, 1).spawner);
+    SpriteSymbol* old = symbol(4, 1);
+    ASSERT_NE(old, nullptr);
+    old->retain();
+    emptyCell(4, 1, 0);
+    startFalls();
+    bool overlapped = false;
+    bool refilled = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        TestDriver::step();
+        const bool new_piece = symbol(4, 1) != nullptr && symbol(4, 1) != old;
+        refilled = refilled || new_piece;
+        overlapped = overlapped || (new_piece && old->getParent() != nullptr);
+    }
+    EXPECT_TRUE(refilled);
+    EXPECT_FALSE(overlapped);
+    old->release();
+    ASSERT_TRUE(settle());
+}
+
+// The probe's arming step alone: a match seen arms it 0.3 s ahead, an armed probe is kept for a second
+// whatever the board shows, then the board is asked again.
+TEST_F(PanelGameFallTest, TheMatchProbeArmsAThirdOfASecondAheadAndKeepsItsArmingForASecond) {
+    neverShuffle();
+    ASSERT_TRUE(openBoard(BoardText({"1 2 3", "4 5 0", "2 3 4", "0 1 2", "3 4 5"})));
+    board().of_probe_match();
+    EXPECT_FALSE(board().is_match_probe_armed());
+    // The bottom row becomes 3 3 3.
+    cell(0, 1).symbol = 3;
+    cell(0, 2).symbol = 3;
+    const double seen = engine::Clock::now();
+    board().of_probe_match();
+    EXPECT_TRUE(board().is_match_probe_armed());
+    EXPECT_DOUBLE_EQ(board().match_probe_due(), seen + 0.3);
+    cell(0, 1).symbol = 4;
+    TestDriver::advance(1.2);
+    board().of_probe_match();
+    EXPECT_TRUE(board().is_match_probe_armed());
+    EXPECT_DOUBLE_EQ(board().match_probe_due(), seen + 0.3);
+    TestDriver::advance(0.15);
+    board().of_probe_match();
+    EXPECT_FALSE(board().is_match_probe_armed());
 }
 
 TEST_F(PanelGameFallTest, NothingFallsWhileAnEffectFlies) {

@@ -3,6 +3,7 @@
 #include "board/GameEndReason.h"
 #include "common/DialogAction.h"
 #include "common/PF.h"
+#include "common/PUI.h"
 #include "engine/TestDriver.h"
 #include "game/DialogContinue.h"
 #include "game/LayerGame.h"
@@ -241,6 +242,44 @@ TEST_F(PanelGameLevelEndTest, EachBonusSpecialOfATimedLevelTakesThreeSeconds) {
         EXPECT_EQ(g->time_left, left[i]);
         EXPECT_EQ(g->target->score(), score + 2000);
         EXPECT_TRUE(cell(cells[i].row, cells[i].col).blasted_once);
+    }
+}
+
+// A bonus special takes a move (or three seconds): the counter it comes from and the extra-moves label hop
+// once, 10 points high over 0.1 s, and come down where they were.
+TEST_F(PanelGameLevelEndTest, EachBonusSpecialMakesTheTopCountersJump) {
+    for (const bool timed : {false, true}) {
+        SCOPED_TRACE(timed ? "timed level" : "move level");
+        ASSERT_TRUE(openTwoMoves());
+        if (timed) {
+            timeLeft(10);
+        }
+        engine::Node* up = layer->of_panel_up_node();
+        ASSERT_NE(up, nullptr);
+        const std::vector<std::string> jumping = {timed ? "label_time" : "label_moves", "label_moves_left_added"};
+        const std::string still = timed ? "label_moves" : "label_time";
+        std::vector<engine::Node*> nodes;
+        std::vector<engine::Vec2> before;
+        for (const std::string& name : jumping) {
+            nodes.push_back(PUI::of_find_by_name(up, name));
+            ASSERT_NE(nodes.back(), nullptr) << name;
+            before.push_back(nodes.back()->getPosition());
+        }
+        engine::Node* other = PUI::of_find_by_name(up, still);
+        ASSERT_NE(other, nullptr);
+        const engine::Vec2 other_before = other->getPosition();
+        board().of_make_bonus_special(0, 0);
+        TestDriver::advance(0.05);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            // Near the top of the hop.
+            EXPECT_GT(nodes[i]->getPosition().y - before[i].y, 8) << jumping[i];
+            EXPECT_LE(nodes[i]->getPosition().y - before[i].y, 10.01f) << jumping[i];
+        }
+        EXPECT_EQ(other->getPosition(), other_before);
+        TestDriver::advance(0.1);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes[i]->getPosition(), before[i]) << jumping[i];
+        }
     }
 }
 

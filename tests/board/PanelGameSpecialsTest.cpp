@@ -216,6 +216,54 @@ TEST_F(PanelGameSpecialsTest, EachGroupRunsOnlyItsOwnKinds) {
     EXPECT_EQ(board().do_clear_tool_needing(1), 0);
 }
 
+struct RunNeedsCase {
+    const char* name;
+    std::vector<int> kinds;  // queued in this order
+    bool fish_only;
+    int answer;
+    std::vector<int> left;  // the kinds still queued afterwards
+    bool shakes;
+};
+
+// The older runner of the queue: which records it runs, what it answers and what stays queued.
+TEST_F(PanelGameSpecialsTest, TheOlderQueueRunnerRunsItsRecordsAndAnswersWhatRan) {
+    const RunNeedsCase cases[] = {
+        {"nothing queued", {}, false, 0, {}, false},
+        {"ordinary and same colour", {NEED_ROW_LINE, NEED_SAME}, false, 1, {}, true},
+        {"a line alone does not shake", {NEED_COL_LINE}, false, 1, {}, false},
+        {"only same colour", {NEED_SAME_LINE, NEED_SAME}, false, 3, {}, true},
+        {"fish alone, the rest stays", {NEED_BOMB, NEED_FISH}, true, 2, {NEED_BOMB}, false},
+        {"fish only with no fish", {NEED_ROW_LINE}, true, 0, {NEED_ROW_LINE}, false},
+        // The first pass of three rows stays for its turned second pass.
+        {"three rows", {NEED_THREE_ROWS}, false, 1, {NEED_THREE_COLS}, false},
+    };
+    for (const RunNeedsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openMoves(kTwoMoves));
+        for (const int kind : c.kinds) {
+            ToolNeed need(kind);
+            need.pos = CellPos(2, 2);
+            need.same_color = 1;
+            need.carry_color = 1;
+            need.stage = 1;
+            needs().push_back(need);
+        }
+        const double shaken = board().display.last_shake_time;
+        TestDriver::advance(2.1);  // past the shake's own 2 s throttle
+        EXPECT_EQ(board().of_run_tool_needs(c.fish_only), c.answer);
+        std::vector<int> left;
+        for (const ToolNeed& need : needs()) {
+            left.push_back(need.kind);
+        }
+        EXPECT_EQ(left, c.left);
+        TestDriver::advance(0.2);
+        EXPECT_EQ(board().display.last_shake_time > shaken + 2, c.shakes);
+        if (c.fish_only && c.answer == 2) {
+            EXPECT_GT(fishOnScreen(), 0);  // aimed anew, with sprites of their own
+        }
+    }
+}
+
 TEST_F(PanelGameSpecialsTest, ReaimedFishLeaveNoOldSpritesAndNeverShareATarget) {
     ASSERT_TRUE(openMoves(kTwoMoves));
     const Cell empty;

@@ -2,11 +2,13 @@
 
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
 #include "manager/TovelManager.h"
 
 #include "tests/support/BoardPlayTest.h"
@@ -229,6 +231,61 @@ TEST_F(PanelGameTouchTest, ASpecialSwapOpensWithItsMovieShowingBothPieces) {
             }
             EXPECT_EQ(shown, c.pictures[i]) << holders[i];
         }
+    }
+}
+
+struct OpeningWaitCase {
+    const char* name;
+    std::string a_token;
+    std::string b_token;
+    double wait;  // before the first clear round
+    const char* sound;  // "" for none
+    bool shakes;
+};
+
+// Each kind of swap waits for its opening movie before the first clear round, and the big ones shake the
+// board once their movie has played a while.
+TEST_F(PanelGameTouchTest, TheFirstRoundOfASwapWaitsForItsOpeningEffect) {
+    const OpeningWaitCase cases[] = {
+        {"a plain match", "", "", 0.3, "", false},
+        {"line with line", "2r", "4c", 0.8, "tovelbraskquorp_sound/sound_tool_tool_light.mp3", true},
+        {"line with bomb", "2r", "1b", 2.0, "tovelbraskquorp_sound/sound_tool_bomb_line_start.mp3", true},
+        {"bomb with bomb", "3b", "1b", 2.0, "tovelbraskquorp_sound/sound_tool_bomb_line_start.mp3", true},
+        {"two colour bombs", "S", "S", 2.0, "tovelbraskquorp_sound/sound_tool_bomb_line_start.mp3", false},
+        // Colour bomb with a plain piece: no movie of its own.
+        {"colour bomb with a piece", "S", "", 0.3, "", false},
+    };
+    for (const OpeningWaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> picture = kTwoMoves;
+        CellPos a(0, 2);
+        CellPos b(1, 2);
+        if (!c.a_token.empty()) {
+            picture = BoardText::with(BoardText::dead(5, 5), CellPos(2, 1), c.a_token);
+            if (!c.b_token.empty()) {
+                picture = BoardText::with(picture, CellPos(2, 2), c.b_token);
+            }
+            a = CellPos(2, 1);
+            b = CellPos(2, 2);
+        }
+        ASSERT_TRUE(openMoves(picture, 20));
+        TestDriver::advance(2.1);  // past the shake's throttle since the board was built
+        const double shaken = board().display.last_shake_time;
+        const int sounds = c.sound[0] != '\0' ? soundsPlayed(c.sound) : 0;
+        const double start = engine::Clock::now();
+        swap(a, b);
+        // The shake is asked for with the movie; it plays later.
+        EXPECT_EQ(board().display.last_shake_time > shaken, c.shakes);
+        ASSERT_EQ(g->target->turn_rounds, 0);
+        while (g->target->turn_rounds == 0 && engine::Clock::now() - start < 3) {
+            TestDriver::step();
+        }
+        EXPECT_GE(engine::Clock::now() - start, c.wait - 1e-6);
+        EXPECT_LT(engine::Clock::now() - start, c.wait + 2 * TestDriver::kFrame);
+        if (c.sound[0] != '\0') {
+            EXPECT_EQ(soundsPlayed(c.sound), sounds + 1);
+        }
+        ASSERT_TRUE(settle());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
+#include "engine/Action.h"
 #include "engine/BitmapLabel.h"
 #include "engine/JniHelper.h"
 #include "engine/ParticleSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
+#include "engine/Timeline.h"
 #include "game/LayerGame.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
@@ -227,7 +229,7 @@ TEST_F(PanelGameDisplayTest, MarksSitWhereTheirPiecesPutThem) {
 
     SpriteSymbol* cats = rebuild(1, 1, [](Cell& c) { c.symbol = SYMBOL_GOODS_12; });
     const engine::Node* rider = cats->getChildByName("spine_ani_f12");
-    EXPECT_EQ(rider->getPosition(), Vec2(64, 0));
+    EXPECT_EQ(rider->getPosition(), Vec2(64, 64));
     EXPECT_FLOAT_EQ(rider->getScaleX(), 0.62f);
 
     SpriteSymbol* ghost = rebuild(1, 1, [](Cell& c) { c.symbol = SYMBOL_MOVE_STONE, c.move_type = MOVE_GHOST, c.move_hp = 1; });
@@ -460,6 +462,7 @@ TEST_F(PanelGameDisplayTest, AJellyBearLyingAcrossIsTurned) {
 }
 
 TEST_F(PanelGameDisplayTest, ACoveringCountsDownOneStepAtATime) {
+    PUI::of_add_cache("pic/board/board_obstacles");
     openBoard();
     rebuild(1, 1, [](Cell& c) {
         c.symbol = 0, c.covered = 1, c.covering_anchor = 1, c.covering_rows = 2, c.covering_cols = 3,
@@ -470,7 +473,12 @@ TEST_F(PanelGameDisplayTest, ACoveringCountsDownOneStepAtATime) {
     EXPECT_EQ(covering->getParent(), board().plates.effect_plate);
     EXPECT_EQ(covering->getLocalZOrder(), -1);
     EXPECT_EQ(covering->getPosition(), Vec2(112, 112));
-    EXPECT_EQ(PUI::of_find_by_name(covering, "sp_convering_frame")->getContentSize(), engine::Size(336, 224));
+    // The frame's picture covers all six cells of the block, not one.
+    const auto* frame = dynamic_cast<const engine::Sprite*>(PUI::of_find_by_name(covering, "sp_convering_frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->getTextureRect().size.width * frame->getScaleX(), 336, 12);
+    EXPECT_NEAR(frame->getTextureRect().size.height * frame->getScaleY(), 224, 12);
+    EXPECT_EQ(frame->getAnchorPoint(), Vec2(0, 0));
     engine::Node* target = PUI::of_find_by_name(covering, "node_covering_collect_target");
     EXPECT_EQ(target->getPosition(), Vec2(168, 112));
     EXPECT_FLOAT_EQ(target->getScaleX(), 1.2f * 112 / 128);
@@ -547,6 +555,52 @@ TEST_F(PanelGameDisplayTest, ACakeBombShowsEachQuarterAtItsHitPoints) {
     EXPECT_EQ(board().nodes.symbols[1][1]->getChildByName("node_symbol_cakebomb_showing"), movie);
 }
 
+// The goods' skeletons draw centred on their origin: at the piece's middle they fill their own cell.
+TEST_F(PanelGameDisplayTest, TheGoodsStandInTheMiddleOfTheirOwnCell) {
+    openBoard();
+    for (const int goods : {SYMBOL_GOODS_12, SYMBOL_GOODS_13}) {
+        SCOPED_TRACE(goods);
+        SpriteSymbol* symbol = rebuild(0, 3, [goods](Cell& c) { c.symbol = goods; });
+        ASSERT_NE(symbol, nullptr);
+        const engine::Node* skeleton =
+            symbol->getChildByName(goods == SYMBOL_GOODS_12 ? "spine_ani_f12" : "spine_ani_f13");
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->getPosition(), Vec2(64, 64));
+        EXPECT_EQ(symbol->convertToWorldSpace(skeleton->getPosition()),
+                  board().plates.piece_layer->convertToWorldSpace(board().of_cell_center(0, 3)));
+    }
+}
+
+// Each quarter of a cake shows the picture of its own corner, unmirrored, so its number reads right.
+TEST_F(PanelGameDisplayTest, EveryCakeQuarterShowsItsOwnCornerWithItsNumberUpright) {
+    openBoard();
+    for (const int anchor : {STONE_10_LOWER_LEFT, STONE_20_LOWER_LEFT}) {
+        SCOPED_TRACE(anchor);
+        const int quarters[][2] = {{1, 1}, {2, 1}, {2, 2}, {1, 2}};
+        for (int i = 0; i < 4; ++i) {
+            clearContent(cell(quarters[i][0], quarters[i][1]));
+            cell(quarters[i][0], quarters[i][1]).symbol = SYMBOL_STONE;
+            cell(quarters[i][0], quarters[i][1]).stone_type = anchor + i;
+            cell(quarters[i][0], quarters[i][1]).hp = 2;
+        }
+        board().of_init_symbol_single(1, 1);
+        engine::Node* movie = board().nodes.symbols[1][1]->getChildByName("node_symbol_cakebomb_showing");
+        ASSERT_NE(movie, nullptr);
+        const std::string stem = anchor == STONE_10_LOWER_LEFT ? "cake_a_layer2" : "cake_b_layer2";
+        const char* suffixes[] = {".png", "_q1.png", "_q2.png", "_q3.png"};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto* layer = dynamic_cast<const engine::Sprite*>(
+                PUI::of_find_by_name(PUI::of_find_by_name(movie, "node_angle" + std::to_string(i)), "sp_layer2"));
+            ASSERT_NE(layer, nullptr);
+            EXPECT_EQ(layer->getResourceName(), stem + suffixes[i]);
+            EXPECT_FALSE(layer->isFlippedX());
+            EXPECT_FALSE(layer->isFlippedY());
+            EXPECT_TRUE(layer->isVisible());
+        }
+    }
+}
+
 TEST_F(PanelGameDisplayTest, ACellWithoutAPictureIsDrawnBlankAndReportedOnce) {
     openBoard();
     engine::JniHelper::instance().clear();
@@ -570,6 +624,13 @@ TEST_F(PanelGameDisplayTest, FootclothAndTilesLieUnderThePieces) {
     EXPECT_EQ(panel.nodes.footcloth_nodes[0][0]->getName(), "symbol_footcloth");
     EXPECT_FLOAT_EQ(panel.nodes.footcloth_nodes[0][0]->getScaleX(), panel.cell_scale.x);
     engine::Node* first = panel.nodes.footcloth_nodes[0][0];
+    // The carpet plays its movie once and keeps its last frame; it does not loop.
+    const auto* movie = dynamic_cast<const engine::Timeline*>(first->getActionByTag(engine::Action::kInvalidTag));
+    ASSERT_NE(movie, nullptr);
+    EXPECT_FALSE(movie->isLooping());
+    engine::TestDriver::advance(1);
+    EXPECT_EQ(first->getParent(), panel.plates.footcloth_plate);
+    EXPECT_EQ(movie->getCurrentFrame(), movie->getLastFrame());
     cell(2, 2).footcloth = 1;
     panel.of_create_footcloth();
     EXPECT_EQ(panel.nodes.footcloth_nodes[0][0], first);
@@ -577,7 +638,9 @@ TEST_F(PanelGameDisplayTest, FootclothAndTilesLieUnderThePieces) {
     // One tile per existing cell, the checkerboard by the parity of row and column.
     std::vector<Child> tiles;
     for (const engine::Node* tile : panel.plates.board_back->getChildren()) {
-        tiles.push_back({labelOf(tile), tile->getLocalZOrder()});
+        if (labelOf(tile).rfind("map_cell_", 0) == 0) {
+            tiles.push_back({labelOf(tile), tile->getLocalZOrder()});
+        }
     }
     EXPECT_EQ(tiles.size(), 8u);
     EXPECT_EQ(tiles.front(), (Child{"map_cell_2.png", 1}));

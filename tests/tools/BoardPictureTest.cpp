@@ -61,6 +61,8 @@ TEST_F(BoardPictureTest, EveryPlainPieceShowsItsColourAtItsCellCentre) {
     for (int level = 0; level < levels; ++level) {
         ASSERT_NE(openSample(level), nullptr) << level;
         ASSERT_TRUE(settle()) << level;
+        // A tutorial darkens the board on purpose: it is taken off first.
+        board().of_hide_help();
         engine::TestDriver::advance(1);  // the pieces' landing bounces end
 
         engine::SoftwareBackEnd back_end(540, 960);

@@ -125,7 +125,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "jelly, locks, oil, wind, stones of every family with their hit points, chocolate, bottles, layout parts, "
          "obstacle targets"},
         {"pic/board/board_terrain.plist", "pic/board/board_terrain.png",
-         "cell tiles, the board's outline, walls, exits, roads, the blank \"batch_back_128.png\""},
+         "cell tiles, the board's outline, walls, exits, roads, portal doors, the tutorial's hand, the blank "
+         "\"batch_back_128.png\""},
         {"pic/board/board_effects.plist", "pic/board/board_effects.png",
          "white flashes, coin turn, timer bomb blast, cell light, the colour bursts"},
         {"pic/hetu/hetu_particle.plist", "pic/hetu/hetu_particle.png", "the clear particles (the particle batch's texture)"},

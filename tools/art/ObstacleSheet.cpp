@@ -44,15 +44,36 @@ void chain(ArtCanvas& canvas, const Vec2& from, const Vec2& to, const Color4F& m
     }
 }
 
-// A cake quarter of the given layers, its outer corner at the lower left.
-void cakeQuarter(ArtCanvas& c, int layers, int layer, const Color4F& cream) {
-    const Shape block = Shape::box(Vec2(70, 58), Vec2(62, 62), 4) & Shape::box(Vec2(128, 0), Vec2(124, 124), 30);
-    Emblems::glossy(c, block, Color4F(0.75f, 0.5f, 0.3f, 1), kMiddle, 120);
-    for (int j = 0; j < layer; ++j) {
-        const float y = 110.0f - 92.0f * static_cast<float>(j + 1) / static_cast<float>(layers + 1);
-        c.fill(Shape::box(Vec2(70, y), Vec2(58, 5), 5), cream);
+// A cake quarter of the given layers: its outer corner at the lower left, or mirrored to the corner of
+// another quarter. The number of layers left is written upright on every quarter.
+engine::Bitmap cakeQuarter(int layers, int layer, const Color4F& cream, bool flip_x = false, bool flip_y = false) {
+    ArtCanvas cake = ArtCanvas::painted(ArtCanvas::kCell, ArtCanvas::kCell, [&](ArtCanvas& c) {
+        const Shape block = Shape::box(Vec2(70, 58), Vec2(62, 62), 4) & Shape::box(Vec2(128, 0), Vec2(124, 124), 30);
+        Emblems::glossy(c, block, Color4F(0.75f, 0.5f, 0.3f, 1), kMiddle, 120);
+        for (int j = 0; j < layer; ++j) {
+            const float y = 110.0f - 92.0f * static_cast<float>(j + 1) / static_cast<float>(layers + 1);
+            c.fill(Shape::box(Vec2(70, y), Vec2(58, 5), 5), cream);
+        }
+    }).mirrored(flip_x, flip_y);
+    const Vec2 number(flip_x ? 128 - 78 : 78, flip_y ? 128 - 66 : 66);
+    cake.text(std::to_string(layer), 34, number, Palette::white(), Palette::ink(0.7f), 2);
+    return cake.toBitmap();
+}
+
+// The cake quarters of both kinds at every layer: "cake_a_layer2.png" for the anchor's corner, and
+// "cake_a_layer2_q1.png" to "_q3.png" for the quarters above it, above-right and right of it.
+void cakeQuarters(SheetPacker& sheet, const char* kind, int layers, const Color4F& cream) {
+    const struct {
+        bool flip_x;
+        bool flip_y;
+    } corners[] = {{false, false}, {false, true}, {true, true}, {true, false}};
+    for (int layer = 1; layer <= layers; ++layer) {
+        const std::string stem = std::string("cake_") + kind + "_layer" + std::to_string(layer);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const std::string name = quarter == 0 ? stem + ".png" : stem + "_q" + std::to_string(quarter) + ".png";
+            sheet.add(name, cakeQuarter(layers, layer, cream, corners[quarter].flip_x, corners[quarter].flip_y));
+        }
     }
-    c.text(std::to_string(layer), 34, Vec2(78, 66), Palette::white(), Palette::ink(0.7f), 2);
 }
 
 }  // namespace
@@ -279,14 +300,8 @@ void ObstacleSheet::layoutParts(SheetPacker& sheet) {
                   c.fill(Shape::box(Vec2(64, 104), Vec2(8, 18)), Color4F(0.5f, 0.35f, 0.25f, 1));
                   c.fill(Shape::box(Vec2(64, 58), Vec2(26, 6), 3), Palette::ink(0.7f));
               }));
-    for (int layer = 1; layer <= 3; ++layer) {
-        sheet.add(SheetPacker::numbered("cake_a_layer", layer),
-                  ArtCanvas::cell([layer](ArtCanvas& c) { cakeQuarter(c, 3, layer, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
-    }
-    for (int layer = 1; layer <= 6; ++layer) {
-        sheet.add(SheetPacker::numbered("cake_b_layer", layer),
-                  ArtCanvas::cell([layer](ArtCanvas& c) { cakeQuarter(c, 6, layer, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
-    }
+    cakeQuarters(sheet, "a", 3, Color4F(1.0f, 0.75f, 0.85f, 1));
+    cakeQuarters(sheet, "b", 6, Color4F(0.98f, 0.95f, 0.85f, 1));
     for (int colour = 0; colour < 6; ++colour) {
         for (int stage = 1; stage <= 3; ++stage) {
             sheet.add("factory" + std::to_string(colour) + "_" + std::to_string(stage) + ".png",
@@ -328,8 +343,8 @@ void ObstacleSheet::layoutParts(SheetPacker& sheet) {
 
 void ObstacleSheet::targets(SheetPacker& sheet) {
     sheet.add("target_stone1.png", ArtCanvas::cell([](ArtCanvas& c) { Emblems::rock(c, kMiddle, 1, Palette::stone()); }));
-    sheet.add("target_stone_10.png", ArtCanvas::cell([](ArtCanvas& c) { cakeQuarter(c, 3, 3, Color4F(1.0f, 0.75f, 0.85f, 1)); }));
-    sheet.add("target_stone_20.png", ArtCanvas::cell([](ArtCanvas& c) { cakeQuarter(c, 6, 6, Color4F(0.98f, 0.95f, 0.85f, 1)); }));
+    sheet.add("target_stone_10.png", cakeQuarter(3, 3, Color4F(1.0f, 0.75f, 0.85f, 1)));
+    sheet.add("target_stone_20.png", cakeQuarter(6, 6, Color4F(0.98f, 0.95f, 0.85f, 1)));
     sheet.add("target_firefly.png", ArtCanvas::cell([](ArtCanvas& c) {
                   c.fillRadial(Shape::circle(kMiddle, 58), Color4F(1.0f, 0.95f, 0.5f, 0.9f), Color4F(1.0f, 0.9f, 0.3f, 0), kMiddle, 58);
                   Emblems::glossy(c, Shape::ellipse(Vec2(64, 70), 24, 32), Color4F(0.3f, 0.7f, 0.2f, 1), Vec2(64, 70), 64);

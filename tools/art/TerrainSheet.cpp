@@ -67,6 +67,28 @@ void TerrainSheet::fill(SheetPacker& sheet) {
     tiles(sheet);
     outline(sheet);
     roads(sheet);
+    doorAndHand(sheet);
+}
+
+void TerrainSheet::doorAndHand(SheetPacker& sheet) {
+    // A portal's door on the top edge of the cell pieces come in by; the board turns it for the other end.
+    sheet.add("map_door.png", ArtCanvas::painted(112, 40, [](ArtCanvas& c) {
+                  const Shape frame = Shape::box(Vec2(56, 24), Vec2(52, 16), 14);
+                  const Shape opening = Shape::box(Vec2(56, 28), Vec2(40, 12), 10);
+                  c.fill(frame.grown(1.5f), Palette::ink(0.7f));
+                  c.fillVertical(frame, Color4F(0.7f, 0.5f, 0.3f, 1), Color4F(0.5f, 0.33f, 0.2f, 1), 8, 40);
+                  c.fill(opening, Color4F(0.1f, 0.08f, 0.16f, 1));
+              }).toBitmap());
+    // The tutorial's pointing hand: the finger's tip at the middle of the picture's top edge.
+    sheet.add("help_hand.png", ArtCanvas::painted(64, 84, [](ArtCanvas& c) {
+                  const Color4F skin(1.0f, 0.86f, 0.72f, 1);
+                  const Shape hand = Shape::capsule(Vec2(32, 12), Vec2(32, 44), 10) |
+                                     Shape::box(Vec2(36, 60), Vec2(22, 18), 10) |
+                                     Shape::capsule(Vec2(12, 50), Vec2(18, 62), 7);
+                  c.fill(hand.grown(3), Palette::ink(0.85f));
+                  c.fill(hand, skin);
+                  c.fill(Shape::box(Vec2(36, 80), Vec2(18, 4), 2), Palette::shade(skin, 0.3f));
+              }).toBitmap());
 }
 
 void TerrainSheet::tiles(SheetPacker& sheet) {
