@@ -428,7 +428,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 bool Node::hasActions() const {
-    return getNumberOfRunningActions() > 0;
+    return std::any_of(actions_.begin(), actions_.end(), [](const RunningAction& entry) { return entry.action != nullptr; });
 }
 
 void Node::stepActions(float dt, std::uint64_t frame) {

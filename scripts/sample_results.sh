@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the headless player's record line of every sample level over seeds 1-3, or with --check FILE
 # compares them with a saved list: a change that should not alter play must leave every line as it was.
-#   scripts/sample_results.sh <build dir> [--check FILE]
+#   scripts/sample_results.sh <build dir> [--check tests/autoplay/sample_results.txt]
 set -euo pipefail
 build_dir="$1"
 player="$build_dir/tools/tovel_autoplay_cli"
