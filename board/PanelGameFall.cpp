@@ -248,7 +248,15 @@ void PanelGame::of_probe_fall_matches(double now) {
 }
 
 bool PanelGame::is_any_symbol_waiting() const {
-    return any_symbol([](const SpriteSymbol& symbol) { return symbol.hold; });
+    // Asked in every frame: a plain loop.
+    for (const auto& row : nodes.symbols) {
+        for (const SpriteSymbol* symbol : row) {
+            if (symbol != nullptr && symbol->hold) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool PanelGame::is_settled() const {
