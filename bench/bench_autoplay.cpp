@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSampleLevels = 10;
+constexpr int kSampleLevels = 13;
 constexpr unsigned kFirstSeed = 1;
 constexpr unsigned kLastSeed = 10;
 

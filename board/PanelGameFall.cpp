@@ -253,7 +253,15 @@ void PanelGame::of_probe_match() {
 }
 
 bool PanelGame::is_any_symbol_waiting() const {
-    return any_symbol([](const SpriteSymbol& symbol) { return symbol.hold; });
+    // Asked in every frame: a plain loop.
+    for (const auto& row : nodes.symbols) {
+        for (const SpriteSymbol* symbol : row) {
+            if (symbol != nullptr && symbol->hold) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool PanelGame::is_settled() const {

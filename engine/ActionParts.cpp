@@ -2,12 +2,12 @@
 
 namespace engine {
 
-void ActionParts::assign(const std::vector<FiniteTimeAction*>& parts) {
+void ActionParts::assign(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
     parts_.clear();
-    parts_.reserve(parts.size());
-    for (FiniteTimeAction* part : parts) {
-        if (part != nullptr) {
-            parts_.emplace_back(part);
+    parts_.reserve(static_cast<std::size_t>(last - first));
+    for (; first != last; ++first) {
+        if (*first != nullptr) {
+            parts_.emplace_back(*first);
         }
     }
 }

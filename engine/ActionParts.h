@@ -12,7 +12,8 @@ namespace engine {
 class ActionParts {
 public:
     // Keeps the parts that are not null (a part whose factory failed does not break the whole).
-    void assign(const std::vector<FiniteTimeAction*>& parts);
+    void assign(const std::vector<FiniteTimeAction*>& parts) { assign(parts.data(), parts.data() + parts.size()); }
+    void assign(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
 
     std::size_t size() const { return parts_.size(); }
     FiniteTimeAction* at(std::size_t index) const { return parts_[index].get(); }

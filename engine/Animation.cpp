@@ -24,7 +24,7 @@ Animation* Animation::createWithSpriteFrameNames(const std::vector<std::string>&
         SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
         if (frame == nullptr) {
             MissingAssets::instance().record(name);
-            frame = SpriteFrame::createPlaceholder(name);
+            frame = SpriteFrameCache::instance().placeholderFor(name);
         }
         frames.push_back(frame);
     }

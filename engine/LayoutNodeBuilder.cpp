@@ -89,7 +89,8 @@ Node* LayoutNodeBuilder::make(const nlohmann::json& description, const std::stri
 
 PictureSource LayoutNodeBuilder::readSource(const nlohmann::json& description, const std::string& where) const {
     int source = 0;
-    reader_.readChoice(description, "source", where, {"file", "frame"}, source);
+    static const std::vector<std::string> kSources = {"file", "frame"};
+    reader_.readChoice(description, "source", where, kSources, source);
     return source == 1 ? PictureSource::Frame : PictureSource::File;
 }
 
@@ -187,7 +188,8 @@ Node* LayoutNodeBuilder::makeLoadingBar(const nlohmann::json& description, const
     reader_.readFloat(description, "percent", where, percent);
     LoadingBar* bar = LoadingBar::create(picture, readSource(description, where), percent);
     int direction = 0;
-    if (reader_.readChoice(description, "direction", where, {"left", "right"}, direction)) {
+    static const std::vector<std::string> kDirections = {"left", "right"};
+    if (reader_.readChoice(description, "direction", where, kDirections, direction)) {
         bar->setDirection(direction == 1 ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
     }
     return bar;
@@ -302,8 +304,8 @@ void LayoutNodeBuilder::applyPanelProperties(Panel* panel, const nlohmann::json&
 void LayoutNodeBuilder::applyScrollProperties(ScrollView* view, const nlohmann::json& description,
                                               const std::string& where) const {
     int direction = 0;
-    if (reader_.readChoice(description, "direction", where, {"none", "vertical", "horizontal", "both"},
-                           direction)) {
+    static const std::vector<std::string> kDirections = {"none", "vertical", "horizontal", "both"};
+    if (reader_.readChoice(description, "direction", where, kDirections, direction)) {
         const ScrollView::Direction directions[] = {ScrollView::Direction::None, ScrollView::Direction::Vertical,
                                                     ScrollView::Direction::Horizontal, ScrollView::Direction::Both};
         view->setDirection(directions[direction]);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -13,7 +14,8 @@ bool LayoutReader::read(const nlohmann::json& object, const char* key, const std
     if (!object.is_object()) {
         return false;
     }
-    auto found = object.find(key);
+    // A view measures the key once rather than at each comparison of the search.
+    auto found = object.find(std::string_view(key));
     if (found == object.end()) {
         return false;
     }
@@ -136,22 +138,28 @@ bool LayoutReader::readColor(const nlohmann::json& object, const char* key, cons
 
 bool LayoutReader::readChoice(const nlohmann::json& object, const char* key, const std::string& where,
                               const std::vector<std::string>& words, int& out) const {
-    std::string expected = "one of";
-    for (const std::string& word : words) {
-        expected += " \"" + word + "\"";
+    if (!object.is_object()) {
+        return false;
     }
-    return read(object, key, where, expected.c_str(), [&words, &out](const nlohmann::json& value) {
-        if (!value.is_string()) {
-            return false;
-        }
+    auto found = object.find(std::string_view(key));
+    if (found == object.end()) {
+        return false;
+    }
+    if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (words[i] == value.get<std::string>()) {
+            if (words[i] == text) {
                 out = static_cast<int>(i);
                 return true;
             }
         }
-        return false;
-    });
+    }
+    // The list of words is spelled out only for the note.
+    std::string expected = "one of";
+    for (const std::string& word : words) {
+        expected += " \"" + word + "\"";
+    }
+    return wrong(key, where, expected.c_str());
 }
 
 }  // namespace engine

@@ -349,6 +349,7 @@ Action* Node::runAction(Action* action) {
     entry.action = action;
     entry.frame = Director::instance().getFrameCount();
     actions_.push_back(entry);
+    ++live_actions_;
     Director::instance().getActionManager().track(this);
     return action;
 }
@@ -358,6 +359,7 @@ void Node::removeActionAt(std::size_t index) {
     Action* action = entry.action;
     const bool started = entry.started;
     entry.action = nullptr;
+    --live_actions_;
     actions_need_compaction_ = true;
     if (started) {
         action->stop();
@@ -423,12 +425,11 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 std::size_t Node::getNumberOfRunningActions() const {
-    return static_cast<std::size_t>(std::count_if(actions_.begin(), actions_.end(),
-                                                  [](const RunningAction& entry) { return entry.action != nullptr; }));
+    return live_actions_;
 }
 
 bool Node::hasActions() const {
-    return getNumberOfRunningActions() > 0;
+    return live_actions_ > 0;
 }
 
 void Node::stepActions(float dt, std::uint64_t frame) {

@@ -238,6 +238,7 @@ private:
     std::vector<RunningAction> actions_;
     bool stepping_actions_ = false;
     bool actions_need_compaction_ = false;
+    std::size_t live_actions_ = 0;  // the entries of `actions_` not yet removed
     int action_slot_ = -1;  // index in the action manager's list, -1 when not listed
 
     bool has_schedules_ = false;  // set on the first schedule, so that plain nodes skip the scheduler

@@ -1,6 +1,11 @@
 #pragma once
 // Reference counting shared by every engine object: retain, release, and autorelease into the frame's pool.
 
+#include "engine/SmallObjectPool.h"
+
+#include <cstddef>
+#include <new>
+
 namespace engine {
 
 class Ref {
@@ -9,6 +14,18 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
+
+    // Engine objects come and go by the thousand in a frame: their memory is pooled.
+    static void* operator new(std::size_t size) { return SmallObjectPool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { SmallObjectPool::deallocate(memory, size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+        return SmallObjectPool::allocateOrNull(size);
+    }
+    static void operator delete(void* memory, std::size_t size, const std::nothrow_t&) noexcept {
+        SmallObjectPool::deallocate(memory, size);
+    }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     void retain() { ++reference_count_; }
     // Deletes the object when the last reference goes. Releasing an object with no reference left aborts:

@@ -3,7 +3,8 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    auto* sequence = new Sequence();
+    return autoreleaseIfInit(sequence, sequence->initWithActions(actions.begin(), actions.end()));
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -12,13 +13,14 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    actions_.assign(actions);
-    ends_.clear();
-    ends_.reserve(actions_.size());
+    return initWithActions(actions.data(), actions.data() + actions.size());
+}
+
+bool Sequence::initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
+    actions_.assign(first, last);
     double end = 0;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         end += actions_.at(i)->getDuration();
-        ends_.push_back(end);
     }
     return initWithDuration(static_cast<float>(end));
 }
@@ -36,6 +38,7 @@ Sequence* Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     current_ = 0;
+    current_begin_ = 0;
     current_started_ = false;
 }
 
@@ -55,8 +58,8 @@ void Sequence::update(float t) {
             current_started_ = true;
             action->startWithTarget(target_);
         }
-        const double begin = current_ == 0 ? 0 : ends_[current_ - 1];
-        const double end = ends_[current_];
+        const double begin = current_begin_;
+        const double end = begin + action->getDuration();
         if (t < 1 && time < end - kTimeEpsilon) {
             // Not reached yet; a zero-length part waits (an easing curve can pull the time below its start).
             if (end - begin > kTimeEpsilon) {
@@ -71,6 +74,7 @@ void Sequence::update(float t) {
         }
         action->stop();
         ++current_;
+        current_begin_ = end;
         current_started_ = false;
     }
 }

@@ -18,6 +18,7 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
 
     // Null when a part cannot be copied (or reversed).
     Sequence* clone() const override;
@@ -29,8 +30,8 @@ public:
 
 private:
     ActionParts actions_;
-    std::vector<double> ends_;  // the time at which each part ends
-    std::size_t current_ = 0;   // the part playing now
+    std::size_t current_ = 0;     // the part playing now
+    double current_begin_ = 0;    // the time at which it begins: the sum of the durations before it
     bool current_started_ = false;
 };
 

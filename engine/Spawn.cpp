@@ -5,7 +5,8 @@
 namespace engine {
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    auto* spawn = new Spawn();
+    return autoreleaseIfInit(spawn, spawn->initWithActions(actions.begin(), actions.end()));
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -14,7 +15,11 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    actions_.assign(actions);
+    return initWithActions(actions.data(), actions.data() + actions.size());
+}
+
+bool Spawn::initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last) {
+    actions_.assign(first, last);
     float longest = 0;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         longest = std::max(longest, actions_.at(i)->getDuration());

@@ -15,6 +15,7 @@ public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(FiniteTimeAction* const* first, FiniteTimeAction* const* last);
 
     Spawn* clone() const override;
     Spawn* reverse() const override;

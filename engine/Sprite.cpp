@@ -157,7 +157,7 @@ void Sprite::setSpriteFrame(const std::string& name) {
 
 void Sprite::showPlaceholder(const std::string& name) {
     MissingAssets::instance().record(name);
-    setSpriteFrame(SpriteFrame::createPlaceholder(name));
+    setSpriteFrame(SpriteFrameCache::instance().placeholderFor(name));
 }
 
 }  // namespace engine

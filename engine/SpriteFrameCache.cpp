@@ -155,6 +155,15 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     loaded_sheets_.clear();
+    placeholders_.clear();
+}
+
+SpriteFrame* SpriteFrameCache::placeholderFor(const std::string& name) {
+    RefPtr<SpriteFrame>& placeholder = placeholders_[name];
+    if (!placeholder) {
+        placeholder = SpriteFrame::createPlaceholder(name);
+    }
+    return placeholder.get();
 }
 
 }  // namespace engine

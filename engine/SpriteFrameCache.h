@@ -35,6 +35,9 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
     std::size_t getSpriteFrameCount() const { return frames_.size(); }
+    // The placeholder standing for a frame or picture of that name that is missing: one per name, shared by
+    // every sprite and animation that asks (a play without pictures asks thousands of times).
+    SpriteFrame* placeholderFor(const std::string& name);
 
 private:
     SpriteFrameCache() = default;
@@ -43,6 +46,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::set<std::string> loaded_sheets_;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> placeholders_;
 };
 
 }  // namespace engine
