@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppInit.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr int kMovesPerScreenshot = 3;
+constexpr const char* kNoSwapSound = "tovelbraskquorp_sound/sound_no_swap.mp3";
 constexpr float kScreenshotScale = 0.5f;  // 540 x 960 pictures of the 1080 x 1920 screen
 // The longest the home screen may take to show Play, in engine seconds.
 constexpr double kHomeReadyLimit = 20;
@@ -80,7 +82,13 @@ std::string screenName() {
         return "the level map";
     }
     if (DesktopGame::runningLevel() != nullptr) {
-        return "level " + std::to_string(g->level) + " (" + std::to_string(g->drop_step) + " moves made)";
+        // Swaps that made no match go back with their sound: together with the moves, every swap tried.
+        int sent_back = 0;
+        for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
+            sent_back += event.call == engine::AudioCall::PlayEffect && event.path == kNoSwapSound ? 1 : 0;
+        }
+        return "level " + std::to_string(g->level) + " (" + std::to_string(g->drop_step) + " moves made, " +
+               std::to_string(sent_back) + " swaps sent back)";
     }
     return "another screen";
 }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The window host on a virtual X display, played with the mouse: Play on the home screen, the first level's
+# button on the map, one swap dragged along the board's middle row, then the window closes and its last
+# picture is checked. Exits 77 (skipped) when no X server can start here.
+# window_road.sh <tovel_host> <work folder>
+set -u
+host="$1"
+work="$2"
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+command -v Xvfb >/dev/null || skip "no Xvfb (scripts/setup.sh installs xvfb)"
+command -v xdotool >/dev/null || skip "no xdotool (scripts/setup.sh installs xdotool)"
+
+rm -rf "$work"
+mkdir -p "$work/data/tovel" "$work/shots"
+# A player who has passed the first level, so that Play opens the map.
+printf '1,true,1,500,0,false\n2,true,0,0,0,false\n' >"$work/data/tovel/_ttt_kkk_qqq_aaa_bbb_0683001"
+
+display=""
+for number in $(seq 91 120); do
+  [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 640x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -e "/tmp/.X11-unix/X$number" ]; then
+    display=":$number"
+    break
+  fi
+  kill "$xvfb" 2>/dev/null
+done
+[ -n "$display" ] || skip "no X server could start"
+cleanup() {
+  kill "$xvfb" 2>/dev/null
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+
+XDG_DATA_HOME="$work/data" "$host" --screenshots "$work/shots" >"$work/host.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Tovel$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/host.log"; exit 1; }
+
+# Window pixels are half the 1080 x 1920 screen's points, y downwards.
+click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
+sleep 7                # the home screen's preload, then Play
+click 270 570          # Play (540, 780)
+sleep 3                # the loading overlay, then the map
+click 341 885          # the first level's button (681, 150)
+sleep 5                # the level opens and its first pieces settle
+# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952) until one swaps.
+for column in 0 1 2 3 4 5 6 7; do
+  x=$((46 + 56 * column))
+  xdotool mousemove --window "$window" "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 \
+    mousemove --window "$window" $((x + 40)) 484 sleep 0.05 mousemove --window "$window" $((x + 56)) 484 \
+    sleep 0.05 mouseup 1
+  sleep 1.2
+done
+kill -TERM "$game"
+wait "$game"
+status=$?
+game=""
+cat "$work/host.log"
+[ "$status" -eq 0 ] || { echo "the host ended with $status"; exit 1; }
+grep -q "the window closed on level 1 " "$work/host.log" || { echo "the window did not show level 1"; exit 1; }
+tried=$(sed -n 's/.*(\([0-9]*\) moves made, \([0-9]*\) swaps sent back).*/\1 \2/p' "$work/host.log")
+set -- $tried
+[ $(( ${1:-0} + ${2:-0} )) -ge 1 ] || { echo "no swap reached the board"; exit 1; }
+python3 - "$work/shots/window.png" <<'PY' || exit 1
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+width, height = struct.unpack(">II", data[16:24])
+assert (width, height) == (540, 960), (width, height)
+print("window picture %dx%d" % (width, height))
+PY
