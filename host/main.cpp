@@ -69,8 +69,8 @@ bool makeFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// What the window shows now, for the closing line.
-std::string screenName() {
+// What the window shows now: the screen, and on a level what the player did there.
+std::string screenName(bool with_moves = true) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (scene == nullptr) {
         return "nothing";
@@ -80,6 +80,9 @@ std::string screenName() {
     }
     if (scene->getChildByName(LayerStageMap::kNodeName) != nullptr) {
         return "the level map";
+    }
+    if (DesktopGame::runningLevel() != nullptr && !with_moves) {
+        return "level " + std::to_string(g->level);
     }
     if (DesktopGame::runningLevel() != nullptr) {
         // Swaps that made no match go back with their sound: together with the moves, every swap tried.
@@ -93,6 +96,17 @@ std::string screenName() {
     return "another screen";
 }
 
+// One line each time another screen comes up (people who make levels, and the window's test, follow it).
+void reportScreenChange(const engine::Scene*& shown) {
+    const engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (running == shown) {
+        return;
+    }
+    shown = running;
+    std::printf("tovel: on %s\n", screenName(false).c_str());
+    std::fflush(stdout);
+}
+
 bool windowFocused() {
     SDL_Window* window = SDL_GetKeyboardFocus();
     return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0;
@@ -104,6 +118,7 @@ int playInWindow(const Options& options) {
     WindowFocus focus([&] { game.enterBackground(); }, [&] { game.enterForeground(); });
     const std::string save_folder = DesktopGame::defaultSaveFolder();
     std::string failure;
+    const engine::Scene* shown_scene = nullptr;
     const int result = host.run(
         [&] {
             if (!game.start(save_folder)) {
@@ -119,6 +134,7 @@ int playInWindow(const Options& options) {
         [&] {
             focus.observe(windowFocused());
             game.watch();
+            reportScreenChange(shown_scene);
             if (platform::DesktopVornePub::instance().exitRequested()) {
                 host.requestQuit();
             }

@@ -54,12 +54,23 @@ done
 
 # Window pixels are half the 1080 x 1920 screen's points, y downwards.
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
-sleep 7                # the home screen's preload, then Play
-click 270 570          # Play (540, 780)
-sleep 3                # the loading overlay, then the map
-click 341 885          # the first level's button (681, 150)
-sleep 5                # the level opens and its first pieces settle
-# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952) until one swaps.
+# Clicks the point every second until the host reports the screen (the home screen binds Play only once its
+# preload is done), for at most a minute.
+click_until() {
+  for _ in $(seq 1 60); do
+    grep -q "^tovel: on $3\$" "$work/host.log" && return 0
+    click "$1" "$2"
+    sleep 1
+  done
+  echo "never reached $3"
+  cat "$work/host.log"
+  exit 1
+}
+click_until 270 570 "the level map"        # Play (540, 780)
+sleep 1                                    # the map builds its buttons
+click_until 341 885 "level 1"              # the first level's button (681, 150)
+sleep 3                                    # the level's first pieces settle
+# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952).
 for column in 0 1 2 3 4 5 6 7; do
   x=$((46 + 56 * column))
   xdotool mousemove --window "$window" "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 \
