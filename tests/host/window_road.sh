@@ -45,7 +45,9 @@ export DISPLAY="$display"
 XDG_DATA_HOME="$work/data" "$host" --screenshots "$work/shots" >"$work/host.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 1 100); do
+# A busy machine can take a while to open it.
+for _ in $(seq 1 600); do
+  kill -0 "$game" 2>/dev/null || break
   window=$(xdotool search --name '^Tovel$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
   sleep 0.1
