@@ -115,7 +115,17 @@ bool windowFocused() {
 int playInWindow(const Options& options) {
     DesktopGame game;
     engine::WindowHost host;
-    WindowFocus focus([&] { game.enterBackground(); }, [&] { game.enterForeground(); });
+    WindowFocus focus(
+        [&] {
+            std::printf("tovel: in the background\n");
+            std::fflush(stdout);
+            game.enterBackground();
+        },
+        [&] {
+            std::printf("tovel: in the foreground\n");
+            std::fflush(stdout);
+            game.enterForeground();
+        });
     const std::string save_folder = DesktopGame::defaultSaveFolder();
     std::string failure;
     const engine::Scene* shown_scene = nullptr;

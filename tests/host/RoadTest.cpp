@@ -77,11 +77,13 @@ TEST_F(RoadTest, HomeMapLevelOneWonAndBackToTheMap) {
 
     ASSERT_TRUE(game.launch());
     ASSERT_TRUE(playUntil([] { return shown("button_play"); }, 10));
+#ifdef TOVEL_DEVELOPER_TOOLS
     // The hidden switch makes this a developer's game, whose level scene has a button that wins.
     for (int tap = 0; tap < LayerMenu::kUnlockTaps; ++tap) {
         touch(TestDriver::find("button_set_unlock_count_30"));
     }
     ASSERT_TRUE(g->developer_mode);
+#endif
     touch(TestDriver::find("button_play"));
     ASSERT_TRUE(playUntil([] { return map() != nullptr && !map()->level_buttons.empty(); }, 3));
     ASSERT_TRUE(playUntil([] { return map()->level_buttons[0] != nullptr; }, 1));
@@ -91,8 +93,12 @@ TEST_F(RoadTest, HomeMapLevelOneWonAndBackToTheMap) {
     LayerGame* level = DesktopGame::runningLevel();
     EXPECT_EQ(g->level, 1);
     ASSERT_TRUE(playUntil([level] { return level->clock_running && !level->panel_game->play.busy; }, 10));
+#ifdef TOVEL_DEVELOPER_TOOLS
     ASSERT_TRUE(shown("button_test_win"));
     touch(TestDriver::find("button_test_win"));
+#else
+    level->on_test_win();
+#endif
     ASSERT_TRUE(playUntil([level] { return level->panel_finish != nullptr; }, 120));
     EXPECT_TRUE(level->panel_finish->passed);
 

@@ -18,23 +18,20 @@ mkdir -p "$work/data/tovel" "$work/shots"
 # A player who has passed the first level, so that Play opens the map.
 printf '1,true,1,500,0,false\n2,true,0,0,0,false\n' >"$work/data/tovel/_ttt_kkk_qqq_aaa_bbb_0683001"
 
+# The server picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 540x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
 display=""
-for number in $(seq 91 120); do
-  [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 640x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X$number" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$number" ]; then
+for _ in $(seq 1 100); do
+  kill -0 "$xvfb" 2>/dev/null || break
+  number=$(head -n 1 "$work/display" 2>/dev/null)
+  if [ -n "$number" ]; then
     display=":$number"
     break
   fi
-  kill "$xvfb" 2>/dev/null
+  sleep 0.1
 done
-[ -n "$display" ] || skip "no X server could start"
+[ -n "$display" ] || skip "no X server could start ($(tail -n 1 "$work/xvfb.log"))"
 cleanup() {
   kill "$xvfb" 2>/dev/null
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null
@@ -44,18 +41,25 @@ export DISPLAY="$display"
 
 XDG_DATA_HOME="$work/data" "$host" --screenshots "$work/shots" >"$work/host.log" 2>&1 &
 game=$!
-window=""
-# A busy machine can take a while to open it.
+# The screen is the window's size: without a window manager the window covers it from (0, 0), so the
+# clicks go to screen points. The host reports its first screen once the window shows it.
 for _ in $(seq 1 600); do
+  grep -q "^tovel: on the home screen$" "$work/host.log" && break
   kill -0 "$game" 2>/dev/null || break
-  window=$(xdotool search --name '^Tovel$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/host.log"; exit 1; }
+if ! grep -q "^tovel: on the home screen$" "$work/host.log"; then
+  echo "the home screen never showed"
+  if ! kill -0 "$game" 2>/dev/null; then
+    wait "$game"
+    echo "the host ended with $?"
+  fi
+  cat "$work/host.log"
+  exit 1
+fi
 
 # Window pixels are half the 1080 x 1920 screen's points, y downwards.
-click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
+click() { xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
 # Clicks the point every second until the host reports the screen (the home screen binds Play only once its
 # preload is done), for at most a minute.
 click_until() {
@@ -65,6 +69,9 @@ click_until() {
     sleep 1
   done
   echo "never reached $3"
+  kill -TERM "$game"
+  wait "$game"
+  game=""
   cat "$work/host.log"
   exit 1
 }
@@ -75,9 +82,8 @@ sleep 3                                    # the level's first pieces settle
 # Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952).
 for column in 0 1 2 3 4 5 6 7; do
   x=$((46 + 56 * column))
-  xdotool mousemove --window "$window" "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 \
-    mousemove --window "$window" $((x + 40)) 484 sleep 0.05 mousemove --window "$window" $((x + 56)) 484 \
-    sleep 0.05 mouseup 1
+  xdotool mousemove "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 mousemove $((x + 40)) 484 sleep 0.05 \
+    mousemove $((x + 56)) 484 sleep 0.05 mouseup 1
   sleep 1.2
 done
 kill -TERM "$game"

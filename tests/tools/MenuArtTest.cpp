@@ -86,7 +86,9 @@ TEST_F(MenuArtTest, TheMapWithEveryButtonStateItsPanelsAndTheKeypadShowsWithoutA
     auto* map = dynamic_cast<LayerStageMap*>(TestDriver::find(LayerStageMap::kNodeName));
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(TestDriver::click(TestDriver::find("button_setting")));
+#ifdef TOVEL_DEVELOPER_TOOLS
     ASSERT_TRUE(TestDriver::click(TestDriver::find("button_goto_given_level")));
+#endif
     PanelPubButtonActivity::make(map, 100, nullptr);
     TestDriver::advance(3.5);
     EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
