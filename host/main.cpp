@@ -10,6 +10,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppInit.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr int kMovesPerScreenshot = 3;
+constexpr const char* kNoSwapSound = "tovelbraskquorp_sound/sound_no_swap.mp3";
 constexpr float kScreenshotScale = 0.5f;  // 540 x 960 pictures of the 1080 x 1920 screen
 // The longest the home screen may take to show Play, in engine seconds.
 constexpr double kHomeReadyLimit = 20;
@@ -67,8 +69,8 @@ bool makeFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-// What the window shows now, for the closing line.
-std::string screenName() {
+// What the window shows now: the screen, and on a level what the player did there.
+std::string screenName(bool with_moves = true) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (scene == nullptr) {
         return "nothing";
@@ -79,10 +81,30 @@ std::string screenName() {
     if (scene->getChildByName(LayerStageMap::kNodeName) != nullptr) {
         return "the level map";
     }
+    if (DesktopGame::runningLevel() != nullptr && !with_moves) {
+        return "level " + std::to_string(g->level);
+    }
     if (DesktopGame::runningLevel() != nullptr) {
-        return "level " + std::to_string(g->level) + " (" + std::to_string(g->drop_step) + " moves made)";
+        // Swaps that made no match go back with their sound: together with the moves, every swap tried.
+        int sent_back = 0;
+        for (const engine::AudioEvent& event : engine::AudioEngine::instance().events()) {
+            sent_back += event.call == engine::AudioCall::PlayEffect && event.path == kNoSwapSound ? 1 : 0;
+        }
+        return "level " + std::to_string(g->level) + " (" + std::to_string(g->drop_step) + " moves made, " +
+               std::to_string(sent_back) + " swaps sent back)";
     }
     return "another screen";
+}
+
+// One line each time another screen comes up (people who make levels, and the window's test, follow it).
+void reportScreenChange(const engine::Scene*& shown) {
+    const engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (running == shown) {
+        return;
+    }
+    shown = running;
+    std::printf("tovel: on %s\n", screenName(false).c_str());
+    std::fflush(stdout);
 }
 
 bool windowFocused() {
@@ -93,9 +115,20 @@ bool windowFocused() {
 int playInWindow(const Options& options) {
     DesktopGame game;
     engine::WindowHost host;
-    WindowFocus focus([&] { game.enterBackground(); }, [&] { game.enterForeground(); });
+    WindowFocus focus(
+        [&] {
+            std::printf("tovel: in the background\n");
+            std::fflush(stdout);
+            game.enterBackground();
+        },
+        [&] {
+            std::printf("tovel: in the foreground\n");
+            std::fflush(stdout);
+            game.enterForeground();
+        });
     const std::string save_folder = DesktopGame::defaultSaveFolder();
     std::string failure;
+    const engine::Scene* shown_scene = nullptr;
     const int result = host.run(
         [&] {
             if (!game.start(save_folder)) {
@@ -111,6 +144,7 @@ int playInWindow(const Options& options) {
         [&] {
             focus.observe(windowFocused());
             game.watch();
+            reportScreenChange(shown_scene);
             if (platform::DesktopVornePub::instance().exitRequested()) {
                 host.requestQuit();
             }

@@ -20,6 +20,8 @@ packages=(
   fonts-dejavu-core
   openjdk-17-jdk-headless
   python3
+  xvfb
+  xdotool
 )
 
 missing=()

@@ -122,7 +122,7 @@ def panel_map():
         button("button_sound2", "map_button_sound_off.png", (0, 310)),
     ])
     root = node("panel_map", size=[1080, 1920], children=[
-        node("layer_backgroud", children=[sprite("sp_map_sky_glow", "map_sky_glow.png", (540, 1500), scale=6,
+        node("layer_backgroud", children=[sprite("sp_map_sky_glow", "map_sky_glow.png", (540, 1500),
                                                  opacity=120)]),
         scroll,
         node("node_panel_setting", (100, 110), z=3, children=[switches]),
@@ -244,8 +244,30 @@ def node_jump_to_level():
     return layout(node("NodeJumpToLevel", children=[content]))
 
 
+# --- The loading overlay the manager shows between screens, with its three help pictures.
+
+def node_loading_help():
+    pictures = "pic/loading/"
+    children = [sprite("sp_loading_back", picture=pictures + "loading_back.png", size=[1080, 1920])]
+    for n in range(3):
+        children.append(sprite("sp_loading_help%d" % n, picture=pictures + "loading_help%d.png" % n, position=(0, 120),
+                               **({} if n == 0 else {"visible": False})))
+    children.append(sprite("sp_loading_text_en", picture=pictures + "loading_text_en.png", position=(0, -420)))
+    children.append(sprite("sp_loading_text_zh", picture=pictures + "loading_text_zh.png", position=(0, -420),
+                           visible=False))
+    for child in children:
+        if child["position"] == [0, 0]:
+            del child["position"]
+    root = node("node_loading_help", cascadeOpacity=True, children=children)
+    del root["position"]
+    fade = {"opacity": [{"frame": 0, "value": 0}, {"frame": 50, "value": 255}, {"frame": 60, "value": 255},
+                        {"frame": 110, "value": 0}]}
+    return layout(root, {"length": 110, "ranges": {"close": [0, 50], "open": [60, 110]}, "nodes": {"": fade}})
+
+
 def files():
     result = {
+        UI + "node_loading_help.csb": node_loading_help(),
         UI + "layer_homepage.csb": layer_homepage(),
         "spine/logo.skel": logo_skeleton(),
         MAP + "panel_map.csb": panel_map(),

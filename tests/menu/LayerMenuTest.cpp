@@ -125,11 +125,17 @@ TEST_F(LayerMenuTest, TheThirtiethTapOnTheHiddenButtonAloneSwitchesTheDeveloperM
     runHomeReady();
     engine::Node* hidden = TestDriver::find("button_set_unlock_count_30");
     ASSERT_NE(hidden, nullptr);
+#ifdef TOVEL_DEVELOPER_TOOLS
     for (int tap = 1; tap <= 31; ++tap) {
         ASSERT_TRUE(TestDriver::click(hidden));
         EXPECT_EQ(g->developer_mode, tap >= 30) << tap;
         EXPECT_EQ(g->unlock_override, tap >= 30) << tap;
     }
+#else
+    // A player's build has no switch.
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_FALSE(g->developer_mode);
+#endif
 }
 
 TEST_F(LayerMenuTest, OnlyTheReleaseOfTheBackKeyOrBackspaceAsksToExit) {

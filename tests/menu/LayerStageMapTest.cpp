@@ -288,6 +288,11 @@ TEST_F(LayerStageMapTest, TheKeypadButtonShowsOnlyInDeveloperModeAndItsNumberScr
     EXPECT_FALSE(TestDriver::find("button_goto_given_level")->isVisible());
     g->developer_mode = true;
     LayerStageMap* map = runMap();
+#ifndef TOVEL_DEVELOPER_TOOLS
+    // A player's build has no keypad, whatever the mode says.
+    EXPECT_FALSE(TestDriver::find("button_goto_given_level")->isVisible());
+    return;
+#endif
     EXPECT_TRUE(TestDriver::find("button_goto_given_level")->isVisible());
     ASSERT_TRUE(TestDriver::click(TestDriver::find("button_goto_given_level")));
     engine::RefPtr<NodeJumpToLevel> keypad(dynamic_cast<NodeJumpToLevel*>(map->getChildren().back()));

@@ -204,6 +204,10 @@ TEST_F(PanelCoinPubTest, TheTestSaleButtonsShowOnlyInDeveloperMode) {
     EXPECT_FALSE(visible("button_test_dis1"));
     g->developer_mode = true;
     make();
+#ifndef TOVEL_DEVELOPER_TOOLS
+    EXPECT_FALSE(visible("button_test_dis1"));  // a player's build has none
+    return;
+#endif
     EXPECT_TRUE(visible("button_test_dis1"));
     EXPECT_TRUE(visible("button_test_dis3"));
     panel->of_hide_test_buttons();

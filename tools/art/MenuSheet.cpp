@@ -82,6 +82,21 @@ engine::Bitmap treasureBox(int stage) {
     });
 }
 
+// A help card of the loading overlay: a plate with three pieces and the tip under them.
+engine::Bitmap helpCard(const std::string& tip, int first_colour) {
+    return ArtCanvas::picture(800, 560, [&](ArtCanvas& c) {
+        UiParts::plate(c, Vec2(400, 280), Vec2(392, 272), 50);
+        for (int i = 0; i < 3; ++i) {
+            Emblems::face(c, (first_colour + i) % 5, Vec2(250 + 150.0f * i, 220), 1.0f);
+        }
+        UiParts::label(c, tip, 44, Vec2(400, 420));
+    });
+}
+
+engine::Bitmap loadingText(const std::string& text) {
+    return ArtCanvas::picture(520, 110, [&](ArtCanvas& c) { UiParts::label(c, text, 64, Vec2(260, 55)); });
+}
+
 }  // namespace
 
 float MenuSheet::roadX(float y) {
@@ -246,6 +261,19 @@ void MenuSheet::activityRow(SheetPacker& sheet) {
 
 std::vector<MenuSheet::File> MenuSheet::files() {
     return {
+        // The loading overlay between screens: a dark backdrop (stretched to the screen), three help cards
+        // and its caption.
+        {"pic/loading/loading_back.png",
+         [] {
+             return ArtCanvas::picture(270, 480, [](ArtCanvas& c) {
+                 UiParts::backdrop(c, Color4F(0.2f, 0.24f, 0.5f, 1), Color4F(0.08f, 0.1f, 0.25f, 1));
+             });
+         }},
+        {"pic/loading/loading_help0.png", [] { return helpCard("Match 3 or more!", 0); }},
+        {"pic/loading/loading_help1.png", [] { return helpCard("Line up 5 for a colour bomb", 1); }},
+        {"pic/loading/loading_help2.png", [] { return helpCard("Boosters help on hard levels", 2); }},
+        {"pic/loading/loading_text_en.png", [] { return loadingText("Loading..."); }},
+        {"pic/loading/loading_text_zh.png", [] { return loadingText("Loading... (zh)"); }},
         // The home screen shows before any sheet is loaded: its pictures are files.
         {"pic/ui/home/home_loading_frame.png",
          [] { return ArtCanvas::picture(760, 90, [](ArtCanvas& c) { UiParts::inset(c, Vec2(380, 45), Vec2(376, 41), 40); }); }},
