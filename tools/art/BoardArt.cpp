@@ -16,6 +16,7 @@
 #include "tools/art/TerrainSheet.h"
 #include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
+#include "tools/art/StartSheet.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
 
@@ -135,6 +136,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "the girl, the story minigame's critters, scenes' parts and props, the gift box's badge"},
         {"pic/board/board_effect_tools.plist", "pic/board/board_effect_tools.png",
          "the hammer and its blow, the line beam, the shock ring, the colour bomb's glow"},
+        {"pic/ui/ui_start.plist", "pic/ui/ui_start.png",
+         "the level start's booster dialog and targets panel frames, the play buttons, the hint's hand"},
     };
     return names;
 }
@@ -153,6 +156,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[8], &ActivitySheet::fillSnowmanAndAlbum);
     addSheet(files, names[9], &PanelSheet::fill);
     addSheet(files, names[10], &ToolEffectSheet::fill);
+    addSheet(files, names[11], &StartSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }
