@@ -2,7 +2,7 @@
 the level-start booster dialog, the advert gift box, the win-streak treasure boxes, the top message, the words
 (end reasons, shuffling, praise, ready-go), the win logo and win complete; the hand hint is the tutorial's tap,
 from layouts_terrain.py. Pictures are frames of the generated sheets ("pic/ui/ui_dialog", "pic/ui/ui_game",
-"pic/board/board_pieces", "pic/ui/ui_activity").
+"pic/board/board_pieces", "pic/ui/ui_activity") and the level start's own "pic/ui/ui_start" (tools/art/StartSheet).
 """
 from make_layouts import (EFFECT, UI, button, dialog_back, dialog_timeline, label, layout, node, pop_timeline,
                           sprite)
@@ -61,10 +61,9 @@ def panel_target():
     root = node("panel_target", size=[1080, 1920], children=[
         button("button_target", "batch_back_128.png", (540, 960), scale=[1080 / 128, 1920 / 128], opacity=0),
         dialog_back(),
-        sprite("sp_target_frame", "dialog_frame.png", (540, 1000), size=[760, 520]),
-        text("text_targets_title", "Targets", (540, 1190), 64),
-        target_rows((540, 960)),
-        text("text_tap_to_play", "Tap to play", (540, 790), 40),
+        sprite("sp_target_frame", "targets_frame.png", (540, 960)),
+        target_rows((540, 940)),
+        text("text_tap_to_play", "Tap to play", (540, 760), 40),
     ])
     return layout(root, dialog_timeline(80, 100, 130))
 
@@ -77,8 +76,9 @@ def booster_widget(name, x):
             sprite("magic_gaming_" + other, BOOSTER_PICTURES[other], visible=other == name) for other in BOOSTERS]),
         node("node_magic_selected", visible=False, children=[sprite("sp_selected", "magic_selected.png")]),
         sprite("sp_magic_add", "magic_add.png", (50, -50), visible=False),
-        sprite("sp_magic_count_frame", "magic_count_frame.png", (50, -50)),
-        label("label_magic_count", "0", (50, -50), fontSize=30),
+        # The count goes with its frame: an armed booster shows its ring in their place.
+        sprite("sp_magic_count_frame", "magic_count_frame.png", (50, -50), children=[
+            label("label_magic_count", "0", (32, 32), fontSize=30)]),
         sprite("sp_lock", "magic_lock.png", visible=False),
         button("button_magic_for_touch", "batch_back_128.png"),
         node("node_hand_effect", (30, -30)),
@@ -88,7 +88,7 @@ def booster_widget(name, x):
 def dialog_selectmagic():
     root = node("dialog_selectmagic", size=[1080, 1920], children=[
         dialog_back(),
-        sprite("sp_select_frame", "dialog_frame.png", (540, 1000), size=[840, 1000]),
+        sprite("sp_select_frame", "start_frame.png", (540, 1000)),
         text("text_level_title", "Level", (480, 1440), 64),
         label("label_level", "1", (640, 1436), fontSize=64),
         button("button_close", "button_close.png", (900, 1460)),
@@ -100,10 +100,10 @@ def dialog_selectmagic():
         node("node_magic", (540, 900), children=[
             booster_widget(name, x) for name, x in zip(BOOSTERS, (-220, 0, 220))]),
         node("node_button_one_pos", (540, 640), children=[
-            button("button_play", "button_resume.png", children=[text("text_play", "Play", (90, 40), 44)])]),
+            button("button_play", "button_play.png")]),
         node("node_button_two_pos", (540, 640), visible=False, children=[
-            button("button_play_two", "button_resume.png", (-170, 0), children=[text("text_play", "Play", (90, 40), 44)]),
-            button("button_play_video", "button_goon_video.png", (170, 0))]),
+            button("button_play_two", "button_play.png", (-170, 0)),
+            button("button_play_video", "button_play_video.png", (170, 0))]),
     ])
     return layout(root, dialog_timeline(80, 100, 130))
 

@@ -10,6 +10,8 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "manager/VideoState.h"
+#include "meta/BoxTreasure.h"
+#include "meta/DialogBoxTreasureStart.h"
 #include "meta/DialogBuyLife.h"
 #include "meta/DialogBuyMagic.h"
 #include "platform/DesktopVornePub.h"
@@ -198,6 +200,20 @@ TEST_F(DialogSelectMagicTest, AVideoStillPlayingAfterThirtySecondsCountsAsWatche
     TestDriver::advance(2);
     EXPECT_EQ(recorder.codes, Codes{DIALOG_ACTION_PLAY});
     EXPECT_EQ(g->start_gift, "start_gift_one");
+}
+
+TEST_F(DialogSelectMagicTest, TheStreakIsOfferedOnTheMainPackAfterATenthOfASecond) {
+    for (const char* pack : {"001", "002"}) {
+        SCOPED_TRACE(pack);
+        g->level = 25;
+        g->level_pack = pack;
+        g->box_treasure->end_time = -BoxTreasure::kEventSeconds * 30;
+        open();
+        EXPECT_EQ(childOf<DialogBoxTreasureStart>(dialog), nullptr);
+        TestDriver::advance(0.15);
+        EXPECT_EQ(childOf<DialogBoxTreasureStart>(dialog) != nullptr, std::string(pack) == "001");
+        dialog->removeFromParent();
+    }
 }
 
 }  // namespace

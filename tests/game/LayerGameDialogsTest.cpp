@@ -8,13 +8,16 @@
 #include "engine/TestDriver.h"
 #include "game/DialogContinue.h"
 #include "game/DialogPause.h"
+#include "game/PanelFinish.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/LevelEntry.h"
 #include "manager/LevelList.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "level/LevelTarget.h"
 #include "meta/BoxTreasure.h"
+#include "meta/DialogRate.h"
 
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LevelText.h"
@@ -216,6 +219,33 @@ TEST_F(LayerGameDialogsTest, TheBoosterBuyDialogsCloseResumesPlay) {
         EXPECT_TRUE(layer->clock_running);
         EXPECT_EQ(running(), layer);
     }
+}
+
+TEST_F(LayerGameDialogsTest, TheRateCodesOpenTheRateDialogAFifthOfASecondLater) {
+    for (const DialogAction code : {DIALOG_ACTION_OPEN_RATE, DIALOG_ACTION_OPEN_RATE_AGAIN}) {
+        ASSERT_NE(openSample(0), nullptr);
+        layer->doDialogAction(nullptr, code);
+        TestDriver::advance(0.15);
+        EXPECT_EQ(childOf<DialogRate>(layer), nullptr);
+        TestDriver::advance(0.1);
+        DialogRate* rate = childOf<DialogRate>(layer);
+        ASSERT_NE(rate, nullptr);
+        EXPECT_EQ(rate->getLocalZOrder(), 999);
+        EXPECT_EQ(rate->listener, nullptr);
+    }
+}
+
+TEST_F(LayerGameDialogsTest, ASkippedLevelMeetsEveryTargetAndIsWon) {
+    ASSERT_NE(openSample(0), nullptr);
+    ASSERT_TRUE(settle());
+    g->moves_left = 0;
+    layer->doDialogAction(nullptr, DIALOG_ACTION_LEVEL_SKIPPED);
+    EXPECT_TRUE(g->target->is_passed());
+    for (double t = 0; t < 60 && layer->panel_finish == nullptr; t += TestDriver::kFrame) {
+        TestDriver::step();
+    }
+    ASSERT_NE(layer->panel_finish, nullptr);
+    EXPECT_TRUE(layer->panel_finish->passed);
 }
 
 }  // namespace

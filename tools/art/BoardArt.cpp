@@ -20,6 +20,7 @@
 #include "tools/art/ToolEffectSheet.h"
 #include "tools/art/SheetPacker.h"
 #include "tools/art/ShopSheet.h"
+#include "tools/art/StartSheet.h"
 #include "tools/art/UiParts.h"
 #include "tools/art/UiSheet.h"
 
@@ -147,6 +148,8 @@ const std::vector<BoardArt::SheetName>& BoardArt::sheetNames() {
          "and photo piece frames"},
         {"pic/ui/ui_shop.plist", "pic/ui/ui_shop.png",
          "the coin shop, the sale offers, the buy, award and rate dialogs, the spin wheel, the seven-day login"},
+        {"pic/ui/ui_start.plist", "pic/ui/ui_start.png",
+         "the level start's booster dialog and targets panel frames, the play buttons, the hint's hand"},
     };
     return names;
 }
@@ -168,6 +171,7 @@ std::vector<BoardArt::File> BoardArt::files() {
     addSheet(files, names[11], &MenuSheet::fill);
     addSheet(files, names[12], &FinishSheet::fill);
     addSheet(files, names[13], &ShopSheet::fill);
+    addSheet(files, names[14], &StartSheet::fill);
     for (const Picture& picture : pictures()) {
         files.push_back({picture.path, pngOf(picture.paint())});
     }

@@ -218,11 +218,14 @@ bool HeadlessPlayer::wait_for_turn(double until) {
 
 void HeadlessPlayer::pass_start_chain() {
     // As a player would: play on the booster dialog, a tap on the targets panel, then the wait for play.
+    bool played = false;
     for (double waited = 0; !layer_->started && waited < kStartChainSeconds; waited += TestDriver::kFrame) {
         for (engine::Node* child : layer_->getChildren()) {
-            if (auto* dialog = dynamic_cast<DialogSelectMagic*>(child)) {
+            auto* dialog = dynamic_cast<DialogSelectMagic*>(child);
+            // Once: the dialog stays a child while it leaves.
+            if (dialog != nullptr && !played) {
                 dialog->on_play();
-                break;
+                played = true;
             }
         }
         if (layer_->targets_panel != nullptr) {
