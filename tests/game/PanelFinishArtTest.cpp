@@ -26,6 +26,17 @@ namespace {
 using engine::MissingAssets;
 using engine::TestDriver;
 
+// The forced photo piece is a switch of the test builds only; false where there is none.
+bool forcePiece(int piece) {
+#ifdef TOVEL_DEVELOPER_TOOLS
+    PanelFinish::forced_photo_piece = piece;
+    return true;
+#else
+    static_cast<void>(piece);
+    return false;
+#endif
+}
+
 std::string joined(const std::set<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
@@ -46,10 +57,10 @@ protected:
                 PUI::of_add_cache(sheet);
             }
         }
-        PanelFinish::forced_photo_piece = -1;
+        forcePiece(-1);
     }
     void TearDown() override {
-        PanelFinish::forced_photo_piece = -1;
+        forcePiece(-1);
         java_side.reset();
         LevelSceneTest::TearDown();
     }
@@ -87,7 +98,9 @@ TEST_F(PanelFinishArtTest, EveryLayoutTheFlowNamesIsALayoutFile) {
 TEST_F(PanelFinishArtTest, AFirstWinWithEveryRewardShowsWithoutAPlaceholder) {
     g->first_try = true;
     g->photo_collect->current = "001";
-    PanelFinish::forced_photo_piece = 7;
+    if (!forcePiece(7)) {
+        GTEST_SKIP() << "no forced photo piece in this build";
+    }
     PanelFinish& finish = end(12, true, 30);
     TestDriver::advance(3);
     ASSERT_TRUE(TestDriver::click(PUI::of_find_by_name(finish.result_dialog, "button_next")));

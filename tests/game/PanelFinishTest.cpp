@@ -40,6 +40,17 @@ using engine::TestDriver;
 using platform::VideoOutcome;
 using Chunks = std::vector<std::int64_t>;
 
+// The forced photo piece is a switch of the test builds only; false where there is none.
+bool forcePiece(int piece) {
+#ifdef TOVEL_DEVELOPER_TOOLS
+    PanelFinish::forced_photo_piece = piece;
+    return true;
+#else
+    static_cast<void>(piece);
+    return false;
+#endif
+}
+
 constexpr const char* kMuchSound = "tovelbraskquorp_sound/sound_coin_add_much.mp3";
 
 // The coins the items file holds, read back as the next start reads it.
@@ -62,11 +73,11 @@ protected:
         java_side = std::make_unique<DesktopJavaSide>();
         saved_sale_check = PanelFinish::ask_sale_offer;
         PanelFinish::ask_sale_offer = [this](engine::Node*) { ++sale_asks; };
-        PanelFinish::forced_photo_piece = -1;
+        forcePiece(-1);
     }
     void TearDown() override {
         PanelFinish::ask_sale_offer = saved_sale_check;
-        PanelFinish::forced_photo_piece = -1;
+        forcePiece(-1);
         java_side.reset();
         LevelSceneTest::TearDown();
     }
@@ -398,7 +409,9 @@ TEST_F(PanelFinishTest, OnlyAFirstPassFeedsTheActivities) {
         g->box_treasure->of_start_event();
         g->little_building->start_time = static_cast<std::int64_t>(kClock) - 10;
         g->little_building->end_time = static_cast<std::int64_t>(kClock) + 1000;
-        PanelFinish::forced_photo_piece = 3;
+        if (!forcePiece(3)) {
+            GTEST_SKIP() << "no forced photo piece in this build";
+        }
         const std::int64_t won = Achieve::of_load_key(Achieve::kLevelsWonKey);
         const std::int64_t progress = g->little_building->progress;
         PanelFinish& finish = end(true, 0);
@@ -547,7 +560,9 @@ TEST_F(PanelFinishTest, AForcedPieceShowsItsPicturesAndOpensTheAlbum) {
     open();
     g->first_try = true;
     g->photo_collect->current = "001";
-    PanelFinish::forced_photo_piece = 5;
+    if (!forcePiece(5)) {
+        GTEST_SKIP() << "no forced photo piece in this build";
+    }
     end(true, 0);
     TestDriver::advance(1.1);
     engine::Node* dialog = PUI::of_find_by_name(layer, PanelFinish::kPhotoPieceName);
