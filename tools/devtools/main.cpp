@@ -20,6 +20,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/SoftwareBackEnd.h"
+#include "engine/TestDriver.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
 #include "manager/devtools/FeatureReport.h"
@@ -200,7 +201,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int result = run(options);
-    engine::Director::instance().reset();
+    // Every scene ends and the engine's caches let go of what they hold, as at the end of a scripted run.
+    engine::TestDriver::reset();
     platform::DesktopVornePub::instance().uninstall();
     return result;
 }
