@@ -11,11 +11,12 @@
 #include "game/PanelFinish.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
+#include "level/LevelTarget.h"
 #include "manager/LevelEntry.h"
 #include "manager/LevelList.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
-#include "level/LevelTarget.h"
+#include "menu/LayerStageMap.h"
 #include "meta/BoxTreasure.h"
 #include "meta/DialogRate.h"
 
@@ -159,10 +160,11 @@ TEST_F(LayerGameDialogsTest, PauseHomeAndRetryTakeALifeAndLeaveTheFrozenLevel) {
             EXPECT_NE(fresh, layer);
             EXPECT_EQ(g->level, 1);
         } else {
-            // The loading layer shows, and a second later the scene lets go of the level.
+            // The loading layer shows, and a second later the map takes the level's place.
             EXPECT_NE(PUI::of_find_by_name(layer, "sp_loading_help0"), nullptr);
             TestDriver::advance(1.1);
-            EXPECT_EQ(layer->panel_game, nullptr);
+            EXPECT_EQ(running(), nullptr);
+            EXPECT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);
         }
     }
 }
@@ -190,7 +192,8 @@ TEST_F(LayerGameDialogsTest, ALevelThatFailsToLoadLeavesForTheMap) {
         EXPECT_EQ(running(), layer);
         EXPECT_NE(PUI::of_find_by_name(layer, "sp_loading_help0"), nullptr);
         TestDriver::advance(1.1);
-        EXPECT_EQ(layer->panel_game, nullptr);
+        EXPECT_EQ(running(), nullptr);
+        EXPECT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);
         g->of_set_model("001");
     }
 }

@@ -14,6 +14,7 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "manager/VideoState.h"
+#include "menu/LayerStageMap.h"
 #include "meta/DialogAwardShow.h"
 #include "meta/DialogBuyMagic.h"
 #include "meta/TrackManager.h"
@@ -108,7 +109,7 @@ TEST_F(PanelDownTest, TheToolsForgetTheWidgetsOfALevelThatWasLeft) {
     open();
     layer->do_close(false);
     TestDriver::advance(1.5);
-    ASSERT_EQ(layer->panel_down, nullptr);
+    ASSERT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);  // the level has gone
     for (const std::string& name : kTools) {
         EXPECT_EQ(tool(name).widget, nullptr) << name;
     }

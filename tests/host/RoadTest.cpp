@@ -3,6 +3,7 @@
 #include "host/DesktopGame.h"
 
 #include "board/PanelGame.h"
+#include "common/PUI.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "engine/TestDriver.h"
@@ -48,6 +49,10 @@ protected:
             game.watch();
         }
         return done();
+    }
+
+    void play(double seconds) {
+        playUntil([] { return false; }, seconds);
     }
 
     static bool shown(const char* name) {
@@ -101,8 +106,13 @@ TEST_F(RoadTest, HomeMapLevelOneWonAndBackToTheMap) {
 #endif
     ASSERT_TRUE(playUntil([level] { return level->panel_finish != nullptr; }, 120));
     EXPECT_TRUE(level->panel_finish->passed);
+    // The win dialog waits for the player; its close button leads back to the map.
+    ASSERT_TRUE(playUntil([] { return shown("button_close"); }, 10));
+    play(1);  // its opening
+    EXPECT_EQ(DesktopGame::runningLevel(), level);
+    touch(PUI::of_find_by_name(level->panel_finish->result_dialog, "button_close"));
 
-    ASSERT_TRUE(playUntil([] { return map() != nullptr; }, DesktopGame::kResultPause + 3));
+    ASSERT_TRUE(playUntil([] { return map() != nullptr; }, 3));
     EXPECT_EQ(DesktopGame::runningLevel(), nullptr);
     ASSERT_TRUE(playUntil([] { return map()->current_marker != nullptr; }, 1));
     EXPECT_GE(g->level_list->entries[0].stars, 1);
@@ -118,7 +128,10 @@ TEST_F(RoadTest, ANewPlayersPlayGoesStraightIntoTheFirstLevelAndItsWinLeadsToThe
     EXPECT_EQ(g->level, 1);
     ASSERT_TRUE(playUntil([level] { return level->clock_running && !level->panel_game->play.busy; }, 10));
     level->on_test_win();
-    ASSERT_TRUE(playUntil([] { return map() != nullptr; }, 120));
+    ASSERT_TRUE(playUntil([level] { return level->panel_finish != nullptr && shown("button_close"); }, 120));
+    play(1);  // the win dialog's opening
+    touch(PUI::of_find_by_name(level->panel_finish->result_dialog, "button_close"));
+    ASSERT_TRUE(playUntil([] { return map() != nullptr; }, 3));
     // The win opened level 2: the marker walks to it.
     ASSERT_TRUE(playUntil([] { return map()->current_marker != nullptr; }, 1));
     EXPECT_TRUE(map()->walking);

@@ -120,6 +120,7 @@ TEST_F(BoardTerrainPictureTest, AColourBombWithALineMidFlight) {
         }
     }
     ASSERT_GE(targets.size(), 8u);
+    TestDriver::advance(1);  // the targets panel slides away
     const engine::Bitmap before = frame();
     swap(CellPos(4, 4), CellPos(4, 5));
     // The beams set off once the colour bomb has burst; a little later they are on their way.
