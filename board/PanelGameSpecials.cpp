@@ -264,8 +264,9 @@ int PanelGame::of_run_tool_needs(bool fish_only) {
         screen_.match_rule->do_need_tool_clearing(need);
         effects->of_play_tool_needing(need);
         ran = true;
-        shakes = shakes || is_shaking_kind(need.kind) || need.kind == NEED_SAME || need.kind == NEED_SAME_BOMB ||
-                 need.kind == NEED_SAME_FISH;
+        const int kind = need.kind;
+        shakes = shakes || kind == NEED_BOMB || kind == NEED_BIG_BOMB || kind == NEED_SAME || kind == NEED_SAME_BOMB ||
+                 kind == NEED_SAME_FISH;
         // The targets a colour bomb turned into specials show as new ones once its beams arrive.
         if (need.kind == NEED_SAME_LINE || (need.kind == NEED_SAME_BOMB && screen_.same_bomb_type != 1)) {
             for (const CellPos& target : need.same_targets) {

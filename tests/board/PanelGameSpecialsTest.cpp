@@ -264,6 +264,29 @@ TEST_F(PanelGameSpecialsTest, TheOlderQueueRunnerRunsItsRecordsAndAnswersWhatRan
     }
 }
 
+// A colour bomb's targets that become lines show as new specials once its beams have had their time.
+TEST_F(PanelGameSpecialsTest, TheOlderQueueRunnerShowsTheTargetsOfAColourBombWithALineAsNewSpecials) {
+    ASSERT_TRUE(openMoves(kTwoMoves));
+    ToolNeed need(NEED_SAME_LINE);
+    need.pos = CellPos(2, 2);
+    need.same_color = cell(3, 3).symbol;
+    need.same_targets = {CellPos(3, 3)};
+    needs().push_back(need);
+    const auto movies = [this] {
+        int count = 0;
+        for (const engine::Node* child : board().plates.effect_plate->getChildren()) {
+            count += child->getName() == "eff_hecheng" &&
+                             child->getPosition() == board().of_cell_center(3, 3) ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(board().of_run_tool_needs(false), 3);
+    TestDriver::advance(board().display.clear_wait - 0.1);
+    EXPECT_EQ(movies(), 0);
+    TestDriver::advance(0.15);
+    EXPECT_EQ(movies(), 1);
+}
+
 TEST_F(PanelGameSpecialsTest, ReaimedFishLeaveNoOldSpritesAndNeverShareATarget) {
     ASSERT_TRUE(openMoves(kTwoMoves));
     const Cell empty;

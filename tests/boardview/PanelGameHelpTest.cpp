@@ -14,6 +14,7 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 
+#include "tests/support/BoardPlayTest.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LevelText.h"
@@ -27,7 +28,7 @@ namespace {
 using engine::Vec2;
 using Changes = std::vector<std::pair<std::pair<int, int>, std::string>>;
 
-class PanelGameHelpTest : public LevelSceneTest {
+class PanelGameHelpTest : public BoardPlayTest {
 protected:
     // A 9 x 9 level with a help step: the open cells of the help screen and the hint's points ("row,col"
     // lines).
@@ -68,18 +69,20 @@ protected:
     float s() const { return board().cell_size.width; }
 };
 
-TEST_F(PanelGameHelpTest, ALevelWithoutAHelpStepShowsNothingAndHidingChangesNothing) {
-    g->doclear_first = false;
-    ASSERT_NE(openText(LevelText(5, 5).key("target_score", "100").text()), nullptr);
+TEST_F(PanelGameHelpTest, ALevelWithoutAHelpStepShowsNothingAndASwapChangesNothing) {
+    ASSERT_TRUE(openBoard(BoardText(kTwoMoves).key("moves_total", "20")));
     EXPECT_EQ(board().plates.help_node, nullptr);
     EXPECT_EQ(board().plates.help_page, nullptr);
     // The board hides the overlay after every swap; without one nothing is made or removed.
     const std::size_t children = board().panel_node->getChildrenCount();
-    board().of_hide_help();
-    engine::TestDriver::advance(0.2);
+    swap({0, 2}, {1, 2});
+    EXPECT_EQ(g->moves_left, 19);  // an ordinary swap was made
+    EXPECT_EQ(board().panel_node->getChildrenCount(), children);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(board().panel_node->getChildrenCount(), children);
     EXPECT_EQ(board().plates.help_node, nullptr);
     EXPECT_EQ(board().plates.help_page, nullptr);
+    EXPECT_EQ(PUI::of_find_by_name(board().panel_node, "help_mask"), nullptr);
 }
 
 TEST_F(PanelGameHelpTest, TheMaskOpensTheHelpCellsAndThePictureStandsAboveTheHighest) {
