@@ -3,6 +3,7 @@
 
 #include "engine/FiniteTimeAction.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 
 #include <cstddef>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     bool reverseAll(std::vector<FiniteTimeAction*>& reverses, bool back_to_front) const;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> parts_;
+    std::vector<RefPtr<FiniteTimeAction>, PooledAllocator<RefPtr<FiniteTimeAction>>> parts_;
 };
 
 }  // namespace engine

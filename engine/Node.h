@@ -7,6 +7,7 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/RefPtr.h"
+#include "engine/SmallObjectPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -235,7 +236,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
 
-    std::vector<RunningAction> actions_;
+    std::vector<RunningAction, PooledAllocator<RunningAction>> actions_;
     bool stepping_actions_ = false;
     bool actions_need_compaction_ = false;
     std::size_t live_actions_ = 0;  // the entries of `actions_` not yet removed

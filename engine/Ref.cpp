@@ -9,7 +9,7 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::release() {
+void Ref::releaseLast() {
     if (reference_count_ == 0) {
         std::fputs("engine: release of an object that has no reference left\n", stderr);
         std::abort();

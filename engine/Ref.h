@@ -30,13 +30,23 @@ public:
     void retain() { ++reference_count_; }
     // Deletes the object when the last reference goes. Releasing an object with no reference left aborts:
     // it is a use after free in the making.
-    void release();
+    void release() {
+        // The common case inline: another reference remains.
+        if (reference_count_ > 1) {
+            --reference_count_;
+            return;
+        }
+        releaseLast();
+    }
     // Hands one reference to the autorelease pool, which releases it at the end of the frame step.
     Ref* autorelease();
 
     unsigned getReferenceCount() const { return reference_count_; }
 
 private:
+    // Deletes the object on its last reference; aborts when there is none.
+    void releaseLast();
+
     unsigned reference_count_ = 1;  // the creator's reference
 };
 

@@ -18,4 +18,26 @@ public:
     static void deallocate(void* memory, std::size_t size) noexcept;
 };
 
+// A standard allocator on the pool, for the short lists the engine's small objects keep.
+template <typename T>
+struct PooledAllocator {
+    using value_type = T;
+
+    PooledAllocator() = default;
+    template <typename U>
+    PooledAllocator(const PooledAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(SmallObjectPool::allocate(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { SmallObjectPool::deallocate(memory, count * sizeof(T)); }
+
+    template <typename U>
+    bool operator==(const PooledAllocator<U>&) const noexcept {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const PooledAllocator<U>&) const noexcept {
+        return false;
+    }
+};
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/ActionParts.h"
 #include "engine/IntervalAction.h"
+#include "engine/SmallObjectPool.h"
 
 #include <initializer_list>
 #include <vector>
@@ -27,7 +28,7 @@ private:
     enum class PartState : unsigned char { Waiting, Playing, Finished };
 
     ActionParts actions_;
-    std::vector<PartState> states_;
+    std::vector<PartState, PooledAllocator<PartState>> states_;
 };
 
 }  // namespace engine

@@ -175,9 +175,9 @@ void Timeline::reachLastFrame() {
 }
 
 void Timeline::applyFrame(int frame) {
-    for (const Binding& binding : bindings_) {
+    for (Binding& binding : bindings_) {
         const TimelineData::Track& track = *binding.track;
-        const Vec2 value = track.valueAt(frame);
+        const Vec2 value = track.valueAt(frame, binding.key_hint);
         Node* node = binding.node;
         switch (track.property) {
             case TimelineData::Property::Position:

@@ -9,6 +9,7 @@
 #include "engine/RefPtr.h"
 #include "engine/TimelineData.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,7 @@ private:
         Node* node = nullptr;
         RefPtr<Node> hold;  // descendants are held so that one removed meanwhile stays valid; the root is not
         const TimelineData::Track* track = nullptr;
+        std::size_t key_hint = 0;  // where the track's key search starts
     };
 
     explicit Timeline(std::shared_ptr<const TimelineData> data);

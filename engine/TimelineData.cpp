@@ -5,11 +5,23 @@
 namespace engine {
 
 Vec2 TimelineData::Track::valueAt(int frame) const {
+    std::size_t hint = 0;
+    return valueAt(frame, hint);
+}
+
+Vec2 TimelineData::Track::valueAt(int frame, std::size_t& hint) const {
     if (frames.empty()) {
         return {};
     }
-    auto after = std::upper_bound(frames.begin(), frames.end(), frame,
-                                  [](int f, const KeyFrame& key) { return f < key.frame; });
+    // The first key after the frame: still the hinted one, or found again.
+    const bool hint_holds = hint <= frames.size() && (hint == 0 || frames[hint - 1].frame <= frame) &&
+                            (hint == frames.size() || frame < frames[hint].frame);
+    if (!hint_holds) {
+        hint = static_cast<std::size_t>(std::upper_bound(frames.begin(), frames.end(), frame,
+                                                         [](int f, const KeyFrame& key) { return f < key.frame; }) -
+                                        frames.begin());
+    }
+    auto after = frames.begin() + static_cast<std::ptrdiff_t>(hint);
     if (after == frames.begin()) {
         return frames.front().value;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct TimelineData {
         // The value shown at a frame: the first key's before it, the last key's after the end, linear in
         // between (visibility never blends).
         Vec2 valueAt(int frame) const;
+        // The same, starting the search at `hint`, the index of the first key after the frame asked for last
+        // time; it is updated (a timeline asks for frame after frame).
+        Vec2 valueAt(int frame, std::size_t& hint) const;
     };
 
     struct Range {
