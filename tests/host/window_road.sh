@@ -79,12 +79,13 @@ click_until 270 570 "the level map"        # Play (540, 780)
 sleep 1                                    # the map builds its buttons
 click_until 341 885 "level 1"              # the first level's button (681, 150)
 sleep 3                                    # the level's first pieces settle
-# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952).
-for column in 0 1 2 3 4 5 6 7; do
+# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952), twice along
+# it: a drag that makes no match goes back, one that does is a move; while the board plays one, drags wait.
+for column in 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7; do
   x=$((46 + 56 * column))
-  xdotool mousemove "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 mousemove $((x + 40)) 484 sleep 0.05 \
-    mousemove $((x + 56)) 484 sleep 0.05 mouseup 1
-  sleep 1.2
+  xdotool mousemove "$x" 484 sleep 0.1 mousedown 1 sleep 0.1 mousemove $((x + 30)) 484 sleep 0.1 \
+    mousemove $((x + 56)) 484 sleep 0.1 mouseup 1
+  sleep 0.8
 done
 kill -TERM "$game"
 wait "$game"
