@@ -47,6 +47,8 @@ constexpr float kComingSoonGap = 100;
 constexpr float kInnerTopMargin = 400;
 constexpr float kLabelX = 101;
 constexpr float kLabelY = 138;
+// The glyph size of the level numbers' font.
+constexpr float kNumberSize = 60;
 constexpr int kSettingOpenEnd = 15;
 constexpr int kSettingCloseStart = 30;
 
@@ -369,6 +371,7 @@ void LayerStageMap::of_add_gift_icon(int index) {
 engine::Node* LayerStageMap::of_add_number_label(engine::Node* node, float x, float y, float scale, int z,
                                                  const std::string& text) {
     engine::BitmapLabel* label = engine::BitmapLabel::create(text, kNumberFont);
+    label->setFontSize(kNumberSize);
     label->setScale(scale);
     node->addChild(label, z);
     label->setPosition(x, y);

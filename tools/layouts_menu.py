@@ -161,11 +161,11 @@ def decoration_movie(name):
 
 def panel_ui_pub_info():
     coins = [sprite("sp_plate_coin", "pub_plate_coin.png", (200, -80)),
-             label("label_coin_count_pub", "0", (230, -80)),
+             label("label_coin_count_pub", "0", (230, -80), fontSize=48),
              button("button_add_coin_pub", "pub_button_add.png", (350, -80))]
     lives = [sprite("sp_plate_life", "pub_plate_life.png", (570, -80)),
-             label("label_life_count_pub", "5", (420, -80), fontSize=36),
-             label("label_life_time_pub", "Full", (600, -80)),
+             label("label_life_count_pub", "5", (420, -80), fontSize=44),
+             label("label_life_time_pub", "Full", (600, -80), fontSize=44),
              button("button_add_life_pub", "pub_button_add.png", (740, -80))]
     race = button("button_competition", "pub_button_competition.png", (90, -260), children=[
         label("label_competition_left_time", "0:00", (75, -10), fontSize=28),

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Clock.h"
 #include "engine/ProgressTimer.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "game/LayerGame.h"
@@ -107,6 +108,8 @@ TEST_F(PanelDownTest, EachToolShowsItsCountOnItsWidgetOfTheLevelBar) {
 
 TEST_F(PanelDownTest, TheToolsForgetTheWidgetsOfALevelThatWasLeft) {
     open();
+    // Leaving runs the level map in its place: the scene is kept here to be looked at.
+    engine::RefPtr<LayerGame> left(layer);
     layer->do_close(false);
     TestDriver::advance(1.5);
     ASSERT_NE(TestDriver::find(LayerStageMap::kNodeName), nullptr);  // the level has gone

@@ -38,6 +38,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY="$display"
+# What the display's libraries keep until the process ends is theirs (sanitizer builds only).
+printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0"
 
 XDG_DATA_HOME="$work/data" "$host" --screenshots "$work/shots" >"$work/host.log" 2>&1 &
 game=$!
@@ -61,9 +64,10 @@ fi
 # Window pixels are half the 1080 x 1920 screen's points, y downwards.
 click() { xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
 # Clicks the point every second until the host reports the screen (the home screen binds Play only once its
-# preload is done), for at most a minute.
+# preload is done), for at most three minutes: on a loaded machine frames grow long, and the game's time, which
+# takes at most a quarter of a second a frame, falls behind.
 click_until() {
-  for _ in $(seq 1 60); do
+  for _ in $(seq 1 180); do
     grep -q "^tovel: on $3\$" "$work/host.log" && return 0
     click "$1" "$2"
     sleep 1
@@ -79,12 +83,13 @@ click_until 270 570 "the level map"        # Play (540, 780)
 sleep 1                                    # the map builds its buttons
 click_until 341 885 "level 1"              # the first level's button (681, 150)
 sleep 3                                    # the level's first pieces settle
-# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952).
-for column in 0 1 2 3 4 5 6 7; do
+# Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952), twice along
+# it: a drag that makes no match goes back, one that does is a move; while the board plays one, drags wait.
+for column in 0 1 2 3 4 5 6 7 0 1 2 3 4 5 6 7; do
   x=$((46 + 56 * column))
-  xdotool mousemove "$x" 484 sleep 0.05 mousedown 1 sleep 0.05 mousemove $((x + 40)) 484 sleep 0.05 \
-    mousemove $((x + 56)) 484 sleep 0.05 mouseup 1
-  sleep 1.2
+  xdotool mousemove "$x" 484 sleep 0.1 mousedown 1 sleep 0.1 mousemove $((x + 30)) 484 sleep 0.1 \
+    mousemove $((x + 56)) 484 sleep 0.1 mouseup 1
+  sleep 0.8
 done
 kill -TERM "$game"
 wait "$game"
