@@ -15,6 +15,8 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "manager/VideoState.h"
+#include "menu/PanelCoinPub.h"
+#include "menu/PanelPubButtonActivity.h"
 #include "meta/BoxTreasure.h"
 #include "meta/DialogBoxTreasureShow.h"
 #include "meta/DialogBoxTreasureStart.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr const char* kClickSound = "tovelbraskquorp_sound/sound_button_clicked.mp3";
 constexpr int kOverZOrder = 999;
 constexpr int kBuyMagicZOrder = 990;
+constexpr int kCoinPanelZOrder = 990;
+constexpr int kActivityZOrder = 100;
 constexpr float kHandSeconds = 3;
 constexpr float kMaxBoughtForVideo = 0.1f;
 
@@ -90,7 +94,11 @@ void DialogSelectMagic::of_init_ui() {
     }
     of_refresh_magic();
     of_init_targets();
-    // The coin and life panel and the activity buttons join the dialog with the map's panels.
+    if (PanelCoinPub* panel = PanelCoinPub::make(this, kCoinPanelZOrder, this)) {
+        panel->of_hide_node_other();
+        panel->of_hide_test_buttons();
+        panel->setName("panel_pub_coin");
+    }
     if (g->fail_count >= 3 && g->fail_count % 3 == 0) {
         of_try_hint(true);
     }
@@ -98,6 +106,7 @@ void DialogSelectMagic::of_init_ui() {
                        g->level > kLastLevelWithoutVideo;
     PUI::of_find_by_name_set_visible(this, "node_button_two_pos", video);
     PUI::of_find_by_name_set_visible(this, "node_button_one_pos", !video);
+    PanelPubButtonActivity::make(this, kActivityZOrder, nullptr);
     runAction(engine::Sequence::create({engine::DelayTime::create(0.1f),
                                         engine::CallFunc::create(this, &DialogSelectMagic::of_check_treasure_start)}));
 }
@@ -221,8 +230,14 @@ void DialogSelectMagic::doDialogAction(DialogPub* from, DialogAction action) {
         from->of_close();
     }
     of_refresh_magic();
-    if (action == DIALOG_ACTION_TREASURE_START_CLOSED && g->box_treasure->of_is_open()) {
-        DialogBoxTreasureShow::make(this, kOverZOrder, nullptr);
+    if (action == DIALOG_ACTION_TREASURE_START_CLOSED) {
+        // The treasure button may show now.
+        if (auto* row = dynamic_cast<PanelPubButtonActivity*>(getChildByName(PanelPubButtonActivity::kNodeName))) {
+            row->of_layout_buttons();
+        }
+        if (g->box_treasure->of_is_open()) {
+            DialogBoxTreasureShow::make(this, kOverZOrder, nullptr);
+        }
     }
     if (!hint_shown && g->fail_count >= 3 && g->fail_count % 3 == 0) {
         of_try_hint(false);

@@ -22,6 +22,7 @@
 #include "level/LevelTarget.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "menu/PanelPubButtonActivity.h"
 #include "meta/Achieve.h"
 #include "meta/BoxTreasure.h"
 #include "meta/Competition.h"
@@ -135,6 +136,8 @@ void PanelFinish::of_init_ui() {
         g->track->of_track_level_fail();
     }
     g->daily_task->of_count_level(passed, g->target->stars);
+    // A replayed win feeds no streak, yet the level has ended: the next launch must not break the streak.
+    g->box_treasure->of_level_end();
 }
 
 // --- The win.
@@ -310,7 +313,9 @@ void PanelFinish::of_feed_first_pass(bool box_short) {
 void PanelFinish::of_open_activity_row() {
     if (open_activity_row) {
         open_activity_row(owner, kActivityRowZOrder);
+        return;
     }
+    PanelPubButtonActivity::make(owner, kActivityRowZOrder, nullptr);
 }
 
 void PanelFinish::of_close_activity_row() {

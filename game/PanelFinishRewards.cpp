@@ -158,7 +158,7 @@ void PanelFinish::of_check_video_gift() {
     engine::RefPtr<DialogAwardShow> award(DialogAwardShow::make(owner, kOverZOrder, nullptr));
     run_later(1.1f, [award] {
         if (award && award->getParent() != nullptr) {
-            award->of_close();
+            award->on_button_close();
         }
     });
     run_later(2, [this] { of_init_ui(); });

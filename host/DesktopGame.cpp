@@ -1,5 +1,6 @@
 #include "host/DesktopGame.h"
 
+#include "app/ActivityEntryPoints.h"
 #include "app/AppDelegate.h"
 #include "app/AppInit.h"
 #include "common/PF.h"
@@ -21,6 +22,17 @@
 namespace {
 
 constexpr const char* kPreloadList = "config/apple_resource_loading_file_list";
+
+// The rewards a level end shows before its result wait for the player's tap as the result does.
+bool showsAReward(engine::Node* level) {
+    for (const char* name : {PanelFinish::kVideoGiftName, PanelFinish::kSuccGiftName, PanelFinish::kTreasureName,
+                             PanelFinish::kPhotoPieceName}) {
+        if (PUI::of_find_by_name(level, name) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -63,6 +75,12 @@ bool DesktopGame::start(const std::string& save_folder) {
     }
     engine::FileUtils::instance().setWritablePath(folder);
     platform::DesktopVornePub::instance().install();
+    // No store on the desktop: a purchase succeeds, so the shop can be played through, and its answer
+    // reaches the app's entry points as the phone's Java side's does.
+    platform::DesktopVornePub::instance().setPurchaseOutcome(platform::PurchaseOutcome::Success);
+    platform::DesktopVornePub::instance().setPurchaseResultHandler(
+        {[](const std::string& message) { ActivityEntryPoints::buyItemOk(message); },
+         [] { ActivityEntryPoints::buyItemFail(); }});
     engine::Clock::set(engine::Clock::systemTime());
     delegate_ = AppInit::of_app_init();
     return true;
@@ -133,5 +151,5 @@ bool DesktopGame::levelEndedWithoutResult() const {
     const LayerGame* level = runningLevel();
     // A level that is leaving has released its board; one with a result dialog waits for the player.
     return level != nullptr && level->panel_game != nullptr && level->panel_finish != nullptr &&
-           level->panel_finish->result_dialog == nullptr && g->open_dialogs <= 0;
+           level->panel_finish->result_dialog == nullptr && g->open_dialogs <= 0 && !showsAReward(runningLevel());
 }

@@ -21,6 +21,14 @@
 #include "manager/TovelManager.h"
 #include "menu/LayerStageMap.h"
 #include "meta/TrackManager.h"
+#ifdef TOVEL_DEVELOPER_TOOLS
+#include "manager/devtools/FeatureReport.h"
+#include "manager/devtools/LevelPacker.h"
+#include "manager/devtools/LevelReorderer.h"
+#include "manager/devtools/LevelTextEncoder.h"
+#include "menu/devtools/GardenView.h"
+#include "menu/devtools/LevelCapture.h"
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -262,3 +270,37 @@ void LayerMenu::onKey(engine::KeyCode key, engine::Event* /*event*/) {
         PFJava::of_call_static_void("of_exit");
     }
 }
+
+#ifdef TOVEL_DEVELOPER_TOOLS
+int LayerMenu::of_pack_level_files() {
+    return LevelPacker::of_pack_level_files();
+}
+
+void LayerMenu::of_create_new_screen_data_encode_level(std::string& text) {
+    LevelTextEncoder::of_create_new_screen_data_encode_level(text);
+}
+
+void LayerMenu::of_create_new_screen_data_encode_level_addline(std::string& text, const std::string& key) {
+    LevelTextEncoder::of_create_new_screen_data_encode_level_addline(text, key);
+}
+
+std::string LayerMenu::of_report_level_features() {
+    return FeatureReport::of_report_level_features();
+}
+
+void LayerMenu::of_csv_add_unique(std::string& list, const std::string& item) {
+    FeatureReport::of_csv_add_unique(list, item);
+}
+
+engine::Node* LayerMenu::of_show_test_garden_map() {
+    return GardenView::of_show_test_garden_map(this);
+}
+
+int LayerMenu::of_reorder_level_files() {
+    return LevelReorderer::of_reorder_level_files();
+}
+
+int LayerMenu::of_capture_screen(int index) {
+    return LevelCapture::of_capture_screen(index);
+}
+#endif

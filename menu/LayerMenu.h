@@ -14,6 +14,7 @@
 
 namespace engine {
 class Event;
+class Node;
 class Scene;
 class SkeletonData;
 }  // namespace engine
@@ -60,6 +61,18 @@ public:
     void on_policy();
     void on_close();
     void onKey(engine::KeyCode key, engine::Event* event);
+
+#ifdef TOVEL_DEVELOPER_TOOLS
+    // The developer tools, kept where level makers look for them; nothing in the game calls them.
+    static int of_pack_level_files();
+    static void of_create_new_screen_data_encode_level(std::string& text);
+    static void of_create_new_screen_data_encode_level_addline(std::string& text, const std::string& key);
+    static std::string of_report_level_features();
+    static void of_csv_add_unique(std::string& list, const std::string& item);
+    engine::Node* of_show_test_garden_map();
+    static int of_reorder_level_files();
+    static int of_capture_screen(int index);
+#endif
 
     static engine::SkeletonData* of_load_spine_buffer_skel(const std::string& skeleton, const std::string& atlas);
     static engine::SkeletonData* of_load_spine_buffer_json(const std::string& skeleton, const std::string& atlas);

@@ -23,6 +23,7 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/Timeline.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "manager/LevelList.h"
 #include "manager/TovelManager.h"
@@ -451,9 +452,8 @@ void LayerStageMap::of_start(int index) {
 }
 
 void LayerStageMap::of_open_start_dialog(int /*index*/) {
-    // The level-start booster dialog (this layer, z 999, this map as its listener) comes with its issue;
-    // until then the level opens as that dialog's play code would open it.
-    of_open_level_scene();
+    // Its play code opens the level scene (doDialogAction).
+    DialogSelectMagic::of_show(this, this);
 }
 
 void LayerStageMap::of_open_level_scene() {

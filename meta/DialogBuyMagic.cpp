@@ -8,6 +8,7 @@
 #include "manager/MagicTool.h"
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
+#include "menu/PanelCoinPub.h"
 #include "meta/DialogBuyCoins.h"
 #include "meta/TrackManager.h"
 
@@ -18,6 +19,7 @@ namespace {
 const char* const kBuySound = "tovelbraskquorp_sound/sound_buy_magic.mp3";
 const char* const kClickSound = "tovelbraskquorp_sound/sound_button_clicked.mp3";
 const char* const kOfferedBoosters[] = {"beforelineline", "beforebombbomb", "beforesame"};
+constexpr int kCoinPanelZOrder = 99;
 
 }  // namespace
 
@@ -53,6 +55,11 @@ void DialogBuyMagic::of_init_ui() {
     PUI::of_find_by_name_textbmfont_set_text(this, "label_price", std::to_string(price));
     if (engine::Node* light = PUI::of_find_by_name(this, "sp_sunlight_back")) {
         light->runAction(engine::RepeatForever::create(engine::RotateBy::create(10, 360)));
+    }
+    if (PanelCoinPub* panel = PanelCoinPub::make(this, kCoinPanelZOrder, nullptr)) {
+        panel->of_hide_node_other();
+        panel->of_hide_test_buttons();
+        panel->setName("panel_pub_coin");
     }
 }
 

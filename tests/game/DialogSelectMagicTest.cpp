@@ -10,7 +10,10 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "manager/VideoState.h"
+#include "menu/PanelCoinPub.h"
+#include "menu/PanelPubButtonActivity.h"
 #include "meta/BoxTreasure.h"
+#include "meta/DialogBoxTreasureShow.h"
 #include "meta/DialogBoxTreasureStart.h"
 #include "meta/DialogBuyLife.h"
 #include "meta/DialogBuyMagic.h"
@@ -214,6 +217,40 @@ TEST_F(DialogSelectMagicTest, TheStreakIsOfferedOnTheMainPackAfterATenthOfASecon
         EXPECT_EQ(childOf<DialogBoxTreasureStart>(dialog) != nullptr, std::string(pack) == "001");
         dialog->removeFromParent();
     }
+}
+
+TEST_F(DialogSelectMagicTest, ItCarriesTheCoinPanelWithoutItsOtherButtonsAndTheActivityRow) {
+    open();
+    auto* panel = dynamic_cast<PanelCoinPub*>(PUI::of_find_by_name(dialog, "panel_pub_coin"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), dialog);
+    EXPECT_EQ(panel->getLocalZOrder(), 990);
+    EXPECT_FALSE(PUI::of_find_by_name(panel, "node_other")->isVisible());
+    for (const char* test_button : {"button_test_dis1", "button_test_dis2", "button_test_dis3"}) {
+        EXPECT_FALSE(PUI::of_find_by_name(panel, test_button)->isVisible()) << test_button;
+    }
+    auto* row = dynamic_cast<PanelPubButtonActivity*>(PUI::of_find_by_name(dialog, PanelPubButtonActivity::kNodeName));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getParent(), dialog);
+    EXPECT_EQ(row->getLocalZOrder(), 100);
+    EXPECT_EQ(row->listener, nullptr);
+    // The coin panel's reports come as 19 without a sender: the boosters refresh, nothing closes.
+    dialog->doDialogAction(nullptr, DIALOG_ACTION_AWARD_CLOSED);
+    EXPECT_EQ(dialog->getParent(), map);
+}
+
+TEST_F(DialogSelectMagicTest, TheTreasureStartsClosingShowsTheTreasureButtonAndTheBox) {
+    g->level = 25;
+    g->level_pack = "002";
+    open();
+    TestDriver::advance(0.5);  // the activity row laid out once it had its parent
+    engine::Node* treasure = PUI::of_find_by_name(dialog, "pubdown_button_treasure");
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_FALSE(treasure->isVisible());
+    g->box_treasure->of_start_event();
+    dialog->doDialogAction(nullptr, DIALOG_ACTION_TREASURE_START_CLOSED);
+    EXPECT_TRUE(treasure->isVisible());
+    EXPECT_NE(childOf<DialogBoxTreasureShow>(dialog), nullptr);
 }
 
 }  // namespace

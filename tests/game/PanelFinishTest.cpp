@@ -4,6 +4,7 @@
 #include "common/PUI.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Clock.h"
+#include "engine/RefPtr.h"
 #include "engine/LoadingBar.h"
 #include "engine/TestDriver.h"
 #include "game/CoinFlightChunks.h"
@@ -14,6 +15,7 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "manager/VideoState.h"
+#include "menu/PanelPubButtonActivity.h"
 #include "meta/Achieve.h"
 #include "meta/BoxTreasure.h"
 #include "meta/Competition.h"
@@ -583,6 +585,59 @@ TEST_F(PanelFinishTest, AForcedPieceShowsItsPicturesAndOpensTheAlbum) {
     place = PUI::of_find_by_name(PUI::of_find_by_name(layer, PanelFinish::kPhotoPieceName), "node_pos_photo_piece");
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->getChildren().size(), 2U);
+}
+
+TEST_F(PanelFinishTest, TheVideoGiftsAwardIsClosedByItsOwnCloseASecondLater) {
+    open(12);
+    DesktopJavaSide::java().setVideoOutcome(VideoOutcome::Watched);
+    const std::int64_t before = g->items->coins;
+    const int dialogs = g->open_dialogs;
+    end(true, 0);
+    ASSERT_TRUE(press(offer(), "button_video_ad_show"));
+    ASSERT_GE(stepUntil([&] { return g->items->coins == before + PanelFinish::kVideoGiftCoins; }), 0);
+    engine::RefPtr<DialogAwardShow> award(childOf<DialogAwardShow>(layer));
+    ASSERT_TRUE(award);
+    TestDriver::advance(1);
+    EXPECT_FALSE(award->closing);
+    TestDriver::advance(0.2);
+    EXPECT_TRUE(award->closing);
+    TestDriver::advance(3);
+    EXPECT_EQ(childOf<DialogAwardShow>(layer), nullptr);
+    EXPECT_EQ(g->items->coins, before + PanelFinish::kVideoGiftCoins);
+    EXPECT_EQ(g->open_dialogs, dialogs + (childOf<PanelPubButtonActivity>(layer) != nullptr ? 1 : 0));
+}
+
+TEST_F(PanelFinishTest, TheWinAndTheFailDialogsBringTheActivityRowWhichNextTakesAway) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        open(12);
+        PanelFinish& finish = end(won, 0);
+        ASSERT_NE(finish.result_dialog, nullptr);
+        auto* row = childOf<PanelPubButtonActivity>(layer);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getLocalZOrder(), 901);
+        EXPECT_EQ(row->listener, nullptr);
+        if (won) {
+            ASSERT_TRUE(press(finish.result_dialog, "button_next"));
+            TestDriver::advance(2);
+            EXPECT_EQ(childOf<PanelPubButtonActivity>(layer), nullptr);
+        }
+    }
+}
+
+TEST_F(PanelFinishTest, AReplayedWinEndsTheLevelInProgressSoTheStreakSurvivesTheNextLaunch) {
+    open(12);
+    g->first_try = false;
+    BoxTreasure& treasure = *g->box_treasure;
+    treasure.of_start_event();
+    treasure.of_pass_level(11);
+    treasure.of_last_start_set(12);
+    ASSERT_EQ(treasure.level_in_progress, 1);
+    end(true, 0);
+    EXPECT_EQ(treasure.level_in_progress, 0);
+    BoxTreasure next_launch;
+    next_launch.of_load();
+    EXPECT_EQ(next_launch.streak, 1);
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include "manager/PlayerItems.h"
 #include "manager/TovelManager.h"
 #include "menu/LayerStageMap.h"
+#include "meta/Achieve.h"
+#include "meta/BoxTreasure.h"
+#include "meta/Competition.h"
+#include "meta/DailyTask.h"
+#include "meta/LittleBuilding.h"
+#include "meta/PhotoCollect.h"
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempWritablePath.h"
@@ -18,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +57,81 @@ protected:
     TempWritablePath folder;
     DesktopGame game;
 };
+
+// What each activity keeps on file, as one comparable record.
+struct ActivityRecords {
+    std::int32_t streak = 0;
+    std::int64_t treasure_end = 0;
+    std::int64_t levels_won_today = 0;
+    std::int64_t three_stars_today = 0;
+    std::int64_t building_progress = 0;
+    std::int64_t building_end = 0;
+    std::int32_t race_running = 0;
+    std::int32_t race_score = 0;
+    std::int32_t race_pending = 0;
+    std::size_t race_rivals = 0;
+    std::vector<std::string> pieces;
+    std::string photo;
+    std::int64_t levels_won = 0;
+    bool first_star_claimed = false;
+
+    static ActivityRecords of_manager() {
+        g->achieve->of_load_all(1);
+        return {g->box_treasure->streak,
+                g->box_treasure->end_time,
+                g->daily_task->levels_won,
+                g->daily_task->three_star_wins,
+                g->little_building->progress,
+                g->little_building->end_time,
+                g->competition->running,
+                g->competition->score,
+                g->competition->pending_points,
+                g->competition->rivals.size(),
+                g->photo_collect->collected,
+                g->photo_collect->current,
+                Achieve::of_load_key(Achieve::kLevelsWonKey),
+                !g->achieve->star.empty() && g->achieve->star[0].claimed};
+    }
+    bool operator==(const ActivityRecords& o) const {
+        return streak == o.streak && treasure_end == o.treasure_end && levels_won_today == o.levels_won_today &&
+               three_stars_today == o.three_stars_today && building_progress == o.building_progress &&
+               building_end == o.building_end && race_running == o.race_running && race_score == o.race_score &&
+               race_pending == o.race_pending && race_rivals == o.race_rivals && pieces == o.pieces &&
+               photo == o.photo && levels_won == o.levels_won && first_star_claimed == o.first_star_claimed;
+    }
+};
+
+TEST_F(DesktopGameTest, ASecondStartOnTheSameSaveFolderKeepsEveryActivitysRecord) {
+    g->of_init();
+    g->box_treasure->of_start_event();
+    g->box_treasure->of_last_start_set(31);
+    g->box_treasure->of_pass_level(31);
+    g->daily_task->of_count_level(true, 3);
+    ASSERT_TRUE(g->little_building->of_open_new_task(40));
+    g->little_building->of_add_progress();
+    ASSERT_TRUE(g->competition->of_start(60));
+    g->competition->of_add_pending_points(4);
+    g->photo_collect->current = "001";
+    g->photo_collect->collected = {"3", "7"};
+    g->photo_collect->of_save();
+    Achieve::of_add_key(Achieve::kLevelsWonKey);
+    g->achieve->of_load_all(1);
+    ASSERT_FALSE(g->achieve->star.empty());
+    g->achieve->star[0].claimed = true;
+    g->achieve->of_save();
+    const ActivityRecords before = ActivityRecords::of_manager();
+    EXPECT_EQ(before.streak, 1);
+    EXPECT_EQ(before.building_progress, 1);
+    EXPECT_EQ(before.race_running, 1);
+    EXPECT_GT(before.race_rivals, 0u);
+
+    TovelManager::of_recreate();
+    DesktopGame again;
+    ASSERT_TRUE(again.start(folder.path() + "save"));
+    ASSERT_TRUE(again.launch());
+    play(3);  // the home screen starts the manager up
+    EXPECT_TRUE(ActivityRecords::of_manager() == before);
+}
 
 TEST_F(DesktopGameTest, AWonLevelWaitsOnItsWinDialogAndNextOpensTheNextLevel) {
     ASSERT_TRUE(game.openLevel(0));

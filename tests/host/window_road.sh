@@ -81,7 +81,12 @@ click_until() {
 }
 click_until 270 570 "the level map"        # Play (540, 780)
 sleep 1                                    # the map builds its buttons
-click_until 341 885 "level 1"              # the first level's button (681, 150)
+sleep 2                                    # a sale the map may offer shows by now
+click 445 250                              # its close (890, 1420); nothing on the map there
+sleep 1
+click 341 885                              # the first level's button (681, 150)
+sleep 2                                    # the booster dialog opens
+click_until 270 640 "level 1"              # its play (540, 640)
 sleep 3                                    # the level's first pieces settle
 # Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952), twice along
 # it: a drag that makes no match goes back, one that does is a move; while the board plays one, drags wait.

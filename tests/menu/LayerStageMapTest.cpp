@@ -9,6 +9,7 @@
 #include "engine/RefPtr.h"
 #include "engine/ScrollView.h"
 #include "engine/TestDriver.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "manager/LevelEntry.h"
 #include "manager/LevelList.h"
@@ -123,7 +124,7 @@ TEST_F(LayerStageMapTest, AfterAnUnlockTheMarkerWalksToTheNewLevelAndTapsWaitFor
     EXPECT_FALSE(map->walking);
     map->on_button(3);
     TestDriver::step();
-    EXPECT_NE(TestDriver::find(LayerGame::kNodeName), nullptr);
+    EXPECT_NE(TestDriver::find(DialogSelectMagic::kNodeName), nullptr);
     EXPECT_EQ(g->level, 4);
 }
 
@@ -190,20 +191,58 @@ TEST_F(LayerStageMapTest, BossAndLockedLevelsTakeTheirPictures) {
     }
 }
 
-TEST_F(LayerStageMapTest, ALevelButtonOpensTheLevelAndOneThatDoesNotLoadLeavesTheMapWithAToast) {
+TEST_F(LayerStageMapTest, ALevelButtonOpensTheBoosterDialogAndOneThatDoesNotLoadLeavesTheMapWithAToast) {
     packOf(5);
     LayerStageMap* map = runMap();
     g->level_list->entries[0].path = "level/no_such_level.txt";
     TestDriver::tap(centreOf(map->level_buttons[0]));
     TestDriver::step();
     EXPECT_EQ(runningMap(), map);
+    EXPECT_EQ(TestDriver::find(DialogSelectMagic::kNodeName), nullptr);
     ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), LayerStageMap::kLevelFailedToast);
     g->level_list->entries[0].path = "screen/guanqia_001/guanqia_001_0001.level";
     TestDriver::tap(centreOf(map->level_buttons[0]));
     TestDriver::step();
+    EXPECT_EQ(runningMap(), map);
+    auto* dialog = dynamic_cast<DialogSelectMagic*>(TestDriver::find(DialogSelectMagic::kNodeName));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), map);
+    EXPECT_EQ(dialog->getLocalZOrder(), DialogSelectMagic::kMapZOrder);
+    EXPECT_NE(PUI::of_find_by_name(dialog, "panel_pub_coin"), nullptr);
+    EXPECT_NE(PUI::of_find_by_name(dialog, "dialognode_PanelPubButtonActivity"), nullptr);
+    EXPECT_EQ(TestDriver::find(LayerGame::kNodeName), nullptr);
+}
+
+TEST_F(LayerStageMapTest, TheBoosterDialogsCloseKeepsTheMapAndItsPlayOpensTheLevelWithoutASecondDialog) {
+    packOf(40);
+    passLevels(6);
+    LayerStageMap* map = runMap();
+    map->on_button(6);
+    TestDriver::advance(1);
+    auto* dialog = dynamic_cast<DialogSelectMagic*>(TestDriver::find(DialogSelectMagic::kNodeName));
+    ASSERT_NE(dialog, nullptr);
+    dialog->on_close();
+    TestDriver::advance(2);
+    EXPECT_EQ(runningMap(), map);
+    EXPECT_EQ(TestDriver::find(DialogSelectMagic::kNodeName), nullptr);
+    EXPECT_EQ(TestDriver::find("dialognode_PanelPubButtonActivity"), nullptr);
+    EXPECT_EQ(g->open_dialogs, 0);
+
+    map->on_button(6);
+    TestDriver::advance(1);
+    dialog = dynamic_cast<DialogSelectMagic*>(TestDriver::find(DialogSelectMagic::kNodeName));
+    ASSERT_NE(dialog, nullptr);
+    dialog->on_play();
+    TestDriver::step();
     EXPECT_EQ(runningMap(), nullptr);
-    EXPECT_NE(TestDriver::find(LayerGame::kNodeName), nullptr);
+    auto* level = dynamic_cast<LayerGame*>(TestDriver::find(LayerGame::kNodeName));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(g->level, 7);
+    EXPECT_FALSE(level->show_select_magic);
+    EXPECT_TRUE(g->hand_over.empty());
+    TestDriver::advance(1);
+    EXPECT_EQ(TestDriver::find(DialogSelectMagic::kNodeName), nullptr);
 }
 
 TEST_F(LayerStageMapTest, APackWithoutLevelsOpensTheMapWithoutAMarker) {

@@ -1,6 +1,7 @@
 #include "meta/DialogBuyMagic.h"
 
 #include "manager/MagicTool.h"
+#include "menu/PanelCoinPub.h"
 #include "meta/DialogBuyCoins.h"
 
 #include "tests/meta/ShopDialogTest.h"
@@ -34,6 +35,12 @@ TEST_F(DialogBuyMagicTest, ItShowsTheBoosterAndItsPrice) {
     for (const auto& other : g->items->tools) {
         EXPECT_EQ(isShown(dialog, "icon_" + other->name), other->name == "beforesame") << other->name;
     }
+    // Its own coin and life panel, without the activity buttons.
+    auto* panel = dynamic_cast<PanelCoinPub*>(PUI::of_find_by_name(dialog, "panel_pub_coin"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), 99);
+    EXPECT_EQ(panel->panel_listener, nullptr);
+    EXPECT_FALSE(isShown(panel, "node_other"));
 }
 
 TEST_F(DialogBuyMagicTest, EachPurchaseAddsItsCountAndReportsEighteen) {
