@@ -11,6 +11,7 @@
 #include "app/AppInit.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -153,6 +154,8 @@ int playInWindow(const Options& options) {
         std::printf("tovel: the window closed on %s\n", screenName().c_str());
         if (options.screenshots_given && makeFolder(options.screenshots)) {
             saveScreenshot(options.screenshots, "window");
+            // No frame step follows to release the picture.
+            engine::AutoreleasePool::instance().drain();
         }
     }
     engine::Director::instance().reset();
