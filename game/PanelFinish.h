@@ -42,8 +42,8 @@ public:
     static constexpr float kExitAfterLanding = 0.68f;
     static constexpr float kCoinFlightGap = 0.1f;
 
-    // Opens the activity row over the scene at the z-order in place of PanelPubButtonActivity; a test may
-    // record the call. Empty: the row itself opens.
+    // A test's stand-in for opening the activity row over the scene at the z-order; while it is empty,
+    // PanelPubButtonActivity opens.
     using ActivityRowOpener = std::function<void(engine::Node* scene, int z_order)>;
     static inline ActivityRowOpener open_activity_row;
     // Asks the coin shop for a sale offer over the scene (a test may record the call in its place).

@@ -1,10 +1,10 @@
-// The whole road of the desktop game by touches alone: the home screen, the map, a level won, the map again.
+// The whole road of the desktop game by touches alone: the home screen, the map, the booster dialog, a level
+// won, the map again or the next level; the shop on the map.
 
 #include "host/DesktopGame.h"
 
 #include "board/PanelGame.h"
 #include "common/PUI.h"
-#include "engine/Button.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Node.h"
 #include "engine/TestDriver.h"
@@ -20,9 +20,9 @@
 #include "menu/LayerMenu.h"
 #include "menu/LayerStageMap.h"
 #include "meta/BoxTreasure.h"
+#include "meta/DailyTask.h"
 #include "meta/DialogBuyCoins.h"
 #include "platform/DesktopVornePub.h"
-#include "meta/DailyTask.h"
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempWritablePath.h"
