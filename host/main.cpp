@@ -18,10 +18,12 @@
 #include "engine/SoftwareBackEnd.h"
 #include "engine/TestDriver.h"
 #include "engine/sdl/WindowHost.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "manager/TovelManager.h"
 #include "menu/LayerMenu.h"
 #include "menu/LayerStageMap.h"
+#include "meta/DialogBuyCoins.h"
 #include "platform/DesktopVornePub.h"
 #include "tools/autoplay/HeadlessPlayer.h"
 
@@ -79,7 +81,16 @@ std::string screenName(bool with_moves = true) {
     if (scene->getChildByName(LayerMenu::kNodeName) != nullptr) {
         return "the home screen";
     }
-    if (scene->getChildByName(LayerStageMap::kNodeName) != nullptr) {
+    if (engine::Node* map = scene->getChildByName(LayerStageMap::kNodeName)) {
+        // What the map may show over itself, so that the window's test knows what its clicks reach.
+        for (const engine::Node* child : map->getChildren()) {
+            if (dynamic_cast<const DialogBuyCoins*>(child) != nullptr) {
+                return "a sale offer on the level map";
+            }
+            if (dynamic_cast<const DialogSelectMagic*>(child) != nullptr) {
+                return "the booster dialog";
+            }
+        }
         return "the level map";
     }
     if (DesktopGame::runningLevel() != nullptr && !with_moves) {
@@ -98,13 +109,13 @@ std::string screenName(bool with_moves = true) {
 }
 
 // One line each time another screen comes up (people who make levels, and the window's test, follow it).
-void reportScreenChange(const engine::Scene*& shown) {
-    const engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (running == shown) {
+void reportScreenChange(std::string& shown) {
+    const std::string screen = screenName(false);
+    if (screen == shown) {
         return;
     }
-    shown = running;
-    std::printf("tovel: on %s\n", screenName(false).c_str());
+    shown = screen;
+    std::printf("tovel: on %s\n", screen.c_str());
     std::fflush(stdout);
 }
 
@@ -129,7 +140,7 @@ int playInWindow(const Options& options) {
         });
     const std::string save_folder = DesktopGame::defaultSaveFolder();
     std::string failure;
-    const engine::Scene* shown_scene = nullptr;
+    std::string shown_screen;
     const int result = host.run(
         [&] {
             if (!game.start(save_folder)) {
@@ -145,7 +156,7 @@ int playInWindow(const Options& options) {
         [&] {
             focus.observe(windowFocused());
             game.watch();
-            reportScreenChange(shown_scene);
+            reportScreenChange(shown_screen);
             if (platform::DesktopVornePub::instance().exitRequested()) {
                 host.requestQuit();
             }

@@ -80,12 +80,19 @@ click_until() {
   exit 1
 }
 click_until 270 570 "the level map"        # Play (540, 780)
-sleep 1                                    # the map builds its buttons
-sleep 2                                    # a sale the map may offer shows by now
-click 445 250                              # its close (890, 1420); nothing on the map there
-sleep 1
-click 341 885                              # the first level's button (681, 150)
-sleep 2                                    # the booster dialog opens
+sleep 2                                    # the map builds its buttons; a sale it may offer shows
+# The first level's button (681, 150) until the booster dialog shows; a sale offer over the map is closed
+# first (its close at (890, 1420)).
+for _ in $(seq 1 180); do
+  last=$(grep "^tovel: on " "$work/host.log" | tail -n 1)
+  [ "$last" = "tovel: on the booster dialog" ] && break
+  if [ "$last" = "tovel: on a sale offer on the level map" ]; then
+    click 445 250
+  else
+    click 341 885
+  fi
+  sleep 1
+done
 click_until 270 640 "level 1"              # its play (540, 640)
 sleep 3                                    # the level's first pieces settle
 # Drags between neighbours of the middle row (cells 112 points wide from x 36, row 4 at y 952), twice along
