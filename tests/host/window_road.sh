@@ -6,6 +6,8 @@
 set -u
 host="$1"
 work="$2"
+# Seconds each step may take: frames grow long on a loaded machine, and longer in a sanitizer build.
+patience="${TOVEL_WINDOW_PATIENCE:-180}"
 skip() {
   echo "SKIPPED: $*"
   exit 77
@@ -46,7 +48,7 @@ XDG_DATA_HOME="$work/data" "$host" --screenshots "$work/shots" >"$work/host.log"
 game=$!
 # The screen is the window's size: without a window manager the window covers it from (0, 0), so the
 # clicks go to screen points. The host reports its first screen once the window shows it.
-for _ in $(seq 1 600); do
+for _ in $(seq 1 $((patience * 10))); do
   grep -q "^tovel: on the home screen$" "$work/host.log" && break
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
@@ -64,10 +66,10 @@ fi
 # Window pixels are half the 1080 x 1920 screen's points, y downwards.
 click() { xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1; }
 # Clicks the point every second until the host reports the screen (the home screen binds Play only once its
-# preload is done), for at most three minutes: on a loaded machine frames grow long, and the game's time, which
+# preload is done), for at most the patience above: on a loaded machine frames grow long, and the game's time, which
 # takes at most a quarter of a second a frame, falls behind.
 click_until() {
-  for _ in $(seq 1 180); do
+  for _ in $(seq 1 "$patience"); do
     grep -q "^tovel: on $3\$" "$work/host.log" && return 0
     click "$1" "$2"
     sleep 1
@@ -83,7 +85,7 @@ click_until 270 570 "the level map"        # Play (540, 780)
 sleep 2                                    # the map builds its buttons; a sale it may offer shows
 # The first level's button (681, 150) until the booster dialog shows; a sale offer over the map is closed
 # first (its close at (890, 1420)).
-for _ in $(seq 1 180); do
+for _ in $(seq 1 "$patience"); do
   last=$(grep "^tovel: on " "$work/host.log" | tail -n 1)
   [ "$last" = "tovel: on the booster dialog" ] && break
   if [ "$last" = "tovel: on a sale offer on the level map" ]; then
