@@ -302,18 +302,6 @@ void PanelGame::read_timer_bomb_number_pos() {
     }
 }
 
-int PanelGame::of_row_count() const {
-    return screen_.row_count;
-}
-
-int PanelGame::of_column_count() const {
-    return screen_.column_count;
-}
-
-bool PanelGame::is_inside(int row, int col) const {
-    return row >= 0 && col >= 0 && row < of_row_count() && col < of_column_count();
-}
-
 engine::Vec2 PanelGame::of_cell_center(int row, int col) const {
     return {(static_cast<float>(col) + 0.5f) * cell_size.width, (static_cast<float>(row) + 0.5f) * cell_size.height};
 }
@@ -322,12 +310,4 @@ CellPos PanelGame::of_touch_to_cell(const engine::Touch* touch) const {
     const engine::Vec2 point = plates.piece_layer->convertToNodeSpace(touch->getLocation());
     return {static_cast<int>(std::floor(point.y / cell_size.height)),
             static_cast<int>(std::floor(point.x / cell_size.width))};
-}
-
-const Cell& PanelGame::cell_at(int row, int col) const {
-    return screen_.cell_at(row, col);
-}
-
-Cell& PanelGame::cell_at(int row, int col) {
-    return screen_.cell_at(row, col);
 }

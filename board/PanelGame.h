@@ -9,6 +9,7 @@
 #include "common/PF.h"
 #include "engine/Geometry.h"
 #include "level/CellPos.h"
+#include "level/LevelScreen.h"
 
 #include <cstdint>
 #include <functional>
@@ -617,3 +618,24 @@ private:
     std::vector<CellPos> falling_cells_;  // scratch of of_step_falls
     std::vector<CellPos> cleared_cells_;  // the cells of the current round
 };
+
+// Asked for every cell in every frame of a fall: inlined.
+inline int PanelGame::of_row_count() const {
+    return screen_.row_count;
+}
+
+inline int PanelGame::of_column_count() const {
+    return screen_.column_count;
+}
+
+inline bool PanelGame::is_inside(int row, int col) const {
+    return row >= 0 && col >= 0 && row < of_row_count() && col < of_column_count();
+}
+
+inline const Cell& PanelGame::cell_at(int row, int col) const {
+    return screen_.cell_at(row, col);
+}
+
+inline Cell& PanelGame::cell_at(int row, int col) {
+    return screen_.cell_at(row, col);
+}

@@ -606,15 +606,6 @@ int Cell::choose_drop_by_period() {
 
 // ---- tests
 
-bool Cell::holds_movable() const {
-    return is_playable() && lock == 0 && oil == 0 && symbol >= 0 && symbol != SYMBOL_STONE &&
-           symbol != SYMBOL_CHOCOLATE && wind == WIND_NONE;
-}
-
-bool Cell::can_move() const {
-    return holds_movable() && !is_walled_in();
-}
-
 bool Cell::can_move_free() const {
     return holds_movable();
 }
@@ -632,19 +623,6 @@ bool Cell::can_exchange() const {
     const bool qualifies =
         is_walled_in() ? is_basic_tool() : !(symbol == SYMBOL_MOVE_STONE && move_type == MOVE_STATIC);
     return qualifies && moveoil == 0;
-}
-
-bool Cell::can_pass(const Cell& other, int direction) const {
-    if (!other.can_move()) {
-        return false;
-    }
-    if (direction == 1) {
-        return !other.bar_down && !bar_up;
-    }
-    if (direction == 2) {
-        return (!other.bar_right && !bar_up) || (!other.bar_down && !bar_left);
-    }
-    return (!other.bar_left && !bar_up) || (!other.bar_down && !bar_right);
 }
 
 bool Cell::can_clear() const {
@@ -667,10 +645,6 @@ bool Cell::is_plain() const {
 bool Cell::is_plain_or_space() const {
     return is_playable() && wind == WIND_NONE && symbol <= 7 && !inRange(tool, TOOL_ROW, TOOL_WHEEL) && lock == 0 &&
            oil == 0;
-}
-
-bool Cell::is_space() const {
-    return is_playable() && wind == WIND_NONE && symbol < 0;
 }
 
 bool Cell::is_goods() const {

@@ -297,3 +297,30 @@ private:
     std::string stone_picture() const;
     std::string move_stone_picture() const;
 };
+
+// The tests the falls ask of every cell in every frame, kept here to be inlined.
+inline bool Cell::holds_movable() const {
+    return is_playable() && lock == 0 && oil == 0 && symbol >= 0 && symbol != SYMBOL_STONE &&
+           symbol != SYMBOL_CHOCOLATE && wind == WIND_NONE;
+}
+
+inline bool Cell::can_move() const {
+    return holds_movable() && !is_walled_in();
+}
+
+inline bool Cell::can_pass(const Cell& other, int direction) const {
+    if (!other.can_move()) {
+        return false;
+    }
+    if (direction == 1) {
+        return !other.bar_down && !bar_up;
+    }
+    if (direction == 2) {
+        return (!other.bar_right && !bar_up) || (!other.bar_down && !bar_left);
+    }
+    return (!other.bar_left && !bar_up) || (!other.bar_down && !bar_right);
+}
+
+inline bool Cell::is_space() const {
+    return is_playable() && wind == WIND_NONE && symbol < 0;
+}
