@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the includes against the order of the layers, builds, and runs every test:
 # first the normal build, then the sanitizer build, then a short run of each fuzz target (clang).
-# The test builds carry the developer tools; the player's build (./run.sh, in build/) does not.
+# The test builds carry the developer tools; the player's build (./run.sh, in build/) does not. The test build is
+# not optimised across files at link time (TOVEL_LTO), which would double its compile time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -13,7 +14,7 @@ echo "== includes against the order of the layers"
 scripts/check_layers.py
 
 echo "== build and test"
-scripts/build.sh build-test -DTOVEL_DEVELOPER_TOOLS=ON
+scripts/build.sh build-test -DTOVEL_DEVELOPER_TOOLS=ON -DTOVEL_LTO=OFF
 ctest --test-dir build-test --output-on-failure --parallel "$jobs"
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
