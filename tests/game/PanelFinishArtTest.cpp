@@ -16,6 +16,7 @@
 
 #include "tests/support/DesktopJavaSide.h"
 #include "tests/support/LevelSceneTest.h"
+#include "tests/support/NameList.h"
 
 #include <memory>
 #include <set>
@@ -35,14 +36,6 @@ bool forcePiece(int piece) {
     static_cast<void>(piece);
     return false;
 #endif
-}
-
-std::string joined(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + " ";
-    }
-    return text;
 }
 
 class PanelFinishArtTest : public LevelSceneTest {
@@ -82,7 +75,8 @@ protected:
     }
 
     static void expectNothingMissing(const std::string& what) {
-        EXPECT_TRUE(MissingAssets::instance().names().empty()) << what << ": " << joined(MissingAssets::instance().names());
+        EXPECT_TRUE(MissingAssets::instance().names().empty())
+            << what << ": " << joinedNames(MissingAssets::instance().names());
     }
 
     std::unique_ptr<DesktopJavaSide> java_side;

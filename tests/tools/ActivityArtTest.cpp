@@ -19,6 +19,7 @@
 #include "meta/PhotoCollect.h"
 
 #include "tests/support/ActivityDialogTest.h"
+#include "tests/support/NameList.h"
 
 #include <set>
 #include <string>
@@ -27,14 +28,6 @@ namespace {
 
 using engine::MissingAssets;
 using engine::TestDriver;
-
-std::string joined(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + " ";
-    }
-    return text;
-}
 
 class ActivityArtTest : public ActivityDialogTest {
 protected:
@@ -62,7 +55,7 @@ TEST_F(ActivityArtTest, EveryActivityDialogShowsWithoutAPlaceholder) {
     DialogBoxTreasureShow::make(layer, 999, nullptr);
     DialogConfirmExitTreasure::make(layer, 999, nullptr);
     TestDriver::advance(4);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 TEST_F(ActivityArtTest, EveryPhotoOfTheCollectionHasItsPicturesAndShowsWithoutAPlaceholder) {
@@ -96,7 +89,7 @@ TEST_F(ActivityArtTest, EveryPhotoOfTheCollectionHasItsPicturesAndShowsWithoutAP
         }
     }
     TestDriver::advance(2);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "manager/TovelManager.h"
 
 #include "tests/support/LevelSceneTest.h"
+#include "tests/support/NameList.h"
 
 #include <set>
 #include <string>
@@ -33,14 +34,6 @@ using engine::TestDriver;
 // nothing.
 const std::set<std::string>& missingFiles() {
     return MissingAssets::instance().names();
-}
-
-std::string joined(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + " ";
-    }
-    return text;
 }
 
 class LevelSceneArtTest : public LevelSceneTest {
@@ -60,7 +53,7 @@ TEST_F(LevelSceneArtTest, ThePreloadListNamesEveryGeneratedSheet) {
     }
     const std::vector<std::string> listed = DesktopGame::preloadedSheets();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), generated);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 TEST_F(LevelSceneArtTest, EverySampleLevelShowsItsPanelsWithoutAPlaceholder) {
@@ -69,7 +62,7 @@ TEST_F(LevelSceneArtTest, EverySampleLevelShowsItsPanelsWithoutAPlaceholder) {
     for (int level = 0; level < levels; ++level) {
         ASSERT_NE(openSample(level), nullptr) << level;
         TestDriver::advance(2);
-        EXPECT_TRUE(missingFiles().empty()) << "level " << level + 1 << ": " << joined(missingFiles());
+        EXPECT_TRUE(missingFiles().empty()) << "level " << level + 1 << ": " << joinedNames(missingFiles());
         MissingAssets::instance().clear();
     }
 }
@@ -84,7 +77,7 @@ TEST_F(LevelSceneArtTest, TheGreenVideoModeFitsItsGreenBehindTheBoard) {
     auto* picture = dynamic_cast<engine::Sprite*>(green->getChildren().front());
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->getTexture(), nullptr);
-    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
+    EXPECT_TRUE(missingFiles().empty()) << joinedNames(missingFiles());
 }
 
 TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder) {
@@ -98,7 +91,7 @@ TEST_F(LevelSceneArtTest, ThePauseLeaveAndContinueDialogsShowWithoutAPlaceholder
         DialogContinue::make(layer, 11, nullptr);
         TestDriver::advance(1.5);
     }
-    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
+    EXPECT_TRUE(missingFiles().empty()) << joinedNames(missingFiles());
 }
 
 TEST_F(LevelSceneArtTest, ThePanelsEffectsAndTheStoriesEndsShowWithoutAPlaceholder) {
@@ -114,7 +107,7 @@ TEST_F(LevelSceneArtTest, ThePanelsEffectsAndTheStoriesEndsShowWithoutAPlacehold
     g->items->video_state = VIDEO_REWARDED;
     layer->panel_down->of_check_video_box();
     TestDriver::advance(4);
-    EXPECT_TRUE(missingFiles().empty()) << joined(missingFiles());
+    EXPECT_TRUE(missingFiles().empty()) << joinedNames(missingFiles());
     MissingAssets::instance().clear();
     for (int story = 10; story <= 12; ++story) {
         ASSERT_NE(openSample(story), nullptr);
@@ -122,7 +115,7 @@ TEST_F(LevelSceneArtTest, ThePanelsEffectsAndTheStoriesEndsShowWithoutAPlacehold
         layer->on_test_win();
         TestDriver::advance(8);
         EXPECT_NE(layer->panel_finish, nullptr) << story;
-        EXPECT_TRUE(missingFiles().empty()) << "level " << story + 1 << ": " << joined(missingFiles());
+        EXPECT_TRUE(missingFiles().empty()) << "level " << story + 1 << ": " << joinedNames(missingFiles());
     }
 }
 

@@ -19,6 +19,7 @@
 #include "meta/LittleBuilding.h"
 
 #include "tests/support/ManagerTest.h"
+#include "tests/support/NameList.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,6 @@ namespace {
 
 using engine::MissingAssets;
 using engine::TestDriver;
-
-std::string joined(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + " ";
-    }
-    return text;
-}
 
 class MenuArtTest : public ManagerTest {
 protected:
@@ -51,7 +44,7 @@ TEST_F(MenuArtTest, TheHomeScreenShowsWithoutAPlaceholderFromItsFirstFrame) {
     TestDriver::runScene(LayerMenu::createScene());
     TestDriver::advance(8);
     EXPECT_TRUE(TestDriver::find("button_play")->isVisible());
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 TEST_F(MenuArtTest, TheMapWithEveryButtonStateItsPanelsAndTheKeypadShowsWithoutAPlaceholder) {
@@ -91,7 +84,7 @@ TEST_F(MenuArtTest, TheMapWithEveryButtonStateItsPanelsAndTheKeypadShowsWithoutA
 #endif
     PanelPubButtonActivity::make(map, 100, nullptr);
     TestDriver::advance(3.5);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 }  // namespace

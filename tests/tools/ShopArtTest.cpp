@@ -17,6 +17,7 @@
 
 #include "tests/support/ActivityDialogTest.h"
 #include "tests/support/DesktopJavaSide.h"
+#include "tests/support/NameList.h"
 
 #include <set>
 #include <string>
@@ -25,14 +26,6 @@ namespace {
 
 using engine::MissingAssets;
 using engine::TestDriver;
-
-std::string joined(const std::set<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += name + " ";
-    }
-    return text;
-}
 
 class ShopArtTest : public ActivityDialogTest {
 protected:
@@ -73,7 +66,7 @@ TEST_F(ShopArtTest, EveryShopAndRewardDialogShowsWithoutAPlaceholder) {
         EXPECT_EQ(DialogSevenDayLogin::make(layer, 999, nullptr)->shown_day, day);
     }
     TestDriver::advance(8);
-    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joined(MissingAssets::instance().names());
+    EXPECT_TRUE(MissingAssets::instance().names().empty()) << joinedNames(MissingAssets::instance().names());
 }
 
 }  // namespace
