@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstring>
 
 namespace engine {
 
@@ -55,14 +56,19 @@ Bitmap Bitmap::decode(const std::vector<unsigned char>& bytes) {
 
 Bitmap Bitmap::fromStraightPixels(const unsigned char* pixels, int width, int height) {
     Bitmap bitmap(width, height);
-    const std::size_t count = static_cast<std::size_t>(bitmap.width_) * static_cast<std::size_t>(bitmap.height_);
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* in = pixels + i * 4;
-        std::uint8_t* out = bitmap.pixels_.data() + i * 4;
-        out[0] = times(in[0], in[3]);
-        out[1] = times(in[1], in[3]);
-        out[2] = times(in[2], in[3]);
-        out[3] = in[3];
+    std::uint8_t* out = bitmap.pixels_.data();
+    const std::size_t bytes = bitmap.pixels_.size();
+    // Most of a sheet is clear (already zero here) or opaque (copied as it is); only edges need the product.
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const std::uint8_t alpha = pixels[i + 3];
+        if (alpha == 255) {
+            std::memcpy(out + i, pixels + i, 4);
+        } else if (alpha != 0) {
+            out[i] = times(pixels[i], alpha);
+            out[i + 1] = times(pixels[i + 1], alpha);
+            out[i + 2] = times(pixels[i + 2], alpha);
+            out[i + 3] = alpha;
+        }
     }
     return bitmap;
 }
