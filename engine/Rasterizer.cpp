@@ -2,9 +2,9 @@
 
 #include "engine/Bitmap.h"
 #include "engine/DrawList.h"
+#include "engine/ParallelFor.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <thread>
@@ -614,29 +614,10 @@ void Rasterizer::draw(const DrawList& list, Bitmap& target, const PixelBox& box)
     const int rows = end_row - first_row;
     const int bands = std::max(1, std::min({static_cast<int>(threads_) * kBandsPerThread, rows / kMinBandRows,
                                             rows * area.width() / kMinBandPixels}));
-    auto edge = [&](int band) { return first_row + rows * band / bands; };
-    if (threads_ == 1 || bands == 1) {
-        for (int band = 0; band < bands; ++band) {
-            Band(list, setups, target, edge(band), edge(band + 1), area.left, area.right).run();
-        }
-        return;
-    }
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int band = next++; band < bands; band = next++) {
-            Band(list, setups, target, edge(band), edge(band + 1), area.left, area.right).run();
-        }
-    };
-    const unsigned helpers = std::min<unsigned>(threads_, static_cast<unsigned>(bands)) - 1;
-    std::vector<std::thread> workers;
-    workers.reserve(helpers);
-    for (unsigned i = 0; i < helpers; ++i) {
-        workers.emplace_back(work);
-    }
-    work();
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    auto edge = [&](std::size_t band) { return first_row + rows * static_cast<int>(band) / bands; };
+    parallelFor(static_cast<std::size_t>(bands), threads_, [&](std::size_t band) {
+        Band(list, setups, target, edge(band), edge(band + 1), area.left, area.right).run();
+    });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneRecorder.h"
+#include "engine/TextureCache.h"
 
 #include <utility>
 
@@ -37,7 +38,24 @@ void Renderer::record(Node* node, int height, float scale) {
     if (node->getParent() != nullptr) {
         to_target = to_target * node->getParent()->getNodeToWorldTransform();
     }
+    decodeAhead(node, to_target);
     SceneRecorder(list_, keep_alive_).record(node, to_target);
+}
+
+void Renderer::decodeAhead(Node* node, const AffineTransform& to_target) {
+    const std::size_t textures = TextureCache::instance().getTextureCount();
+    if (node == decoded_for_ && textures == decoded_with_textures_) {
+        return;
+    }
+    decoded_for_ = node;
+    decoded_with_textures_ = textures;
+    std::vector<const Texture2D*> undecoded;
+    Texture2D::setUndecodedList(&undecoded);
+    SceneRecorder(list_, keep_alive_).record(node, to_target);
+    Texture2D::setUndecodedList(nullptr);
+    list_.clear();
+    keep_alive_.clear();
+    Texture2D::decodeAll(std::move(undecoded), rasterizer_.threads());
 }
 
 float Renderer::sceneScale(const Bitmap& target) {

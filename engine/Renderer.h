@@ -68,6 +68,9 @@ private:
 
     // Records the node's tree into `list_` as it would be drawn into a target `height` pixels high.
     void record(Node* node, int height, float scale);
+    // For a tree not drawn before, or after pictures were loaded: a trial recording lists the pictures it needs
+    // that are not decoded yet, and they decode side by side instead of one after another as the tree is drawn.
+    void decodeAhead(Node* node, const AffineTransform& to_target);
     static float sceneScale(const Bitmap& target);
 
     Rasterizer rasterizer_;
@@ -76,6 +79,9 @@ private:
     std::size_t last_polygons_ = 0;
     ShownScene shown_;
     PixelBox redrawn_;
+    // What the last trial recording saw: the tree and the number of cached textures.
+    const Node* decoded_for_ = nullptr;
+    std::size_t decoded_with_textures_ = 0;
 };
 
 }  // namespace engine

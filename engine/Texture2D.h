@@ -39,9 +39,18 @@ public:
     // The premultiplied pixels the renderer samples, decoded on the first ask (from the held pixels, else from
     // the file) and kept while the texture lives; null when there is nothing to decode.
     const Bitmap* getBitmap() const;
+    // While a list is set, getBitmap() decodes nothing: it adds each texture it would decode to the list and
+    // gives null for it. A trial drawing of a scene finds what it needs, which then decodes side by side.
+    static void setUndecodedList(std::vector<const Texture2D*>* list);
+    // Decodes those of the textures not decoded yet, up to `threads` at a time; their files are read on the
+    // calling thread.
+    static void decodeAll(std::vector<const Texture2D*> textures, unsigned threads);
 
 private:
     Texture2D() = default;
+    // The premultiplied pixels of the held pixels, else of the file's bytes.
+    Bitmap decode(const std::vector<unsigned char>& file) const;
+    void keep(Bitmap bitmap) const;
 
     int pixels_wide_ = 0;
     int pixels_high_ = 0;
