@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "engine/sdl/WindowHost.h"
+#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
@@ -30,6 +31,8 @@ using engine::TestDriver;
 // After the board first takes a move: the opening's last effects fade, then the measured span.
 constexpr double kSettleSeconds = 1;
 constexpr double kMeasuredSeconds = 4;
+// A level that has not taken a move by then will not: the run stops with an error instead of waiting on.
+constexpr double kStartLimitSeconds = 30;
 
 enum class Play { Idle, Falls };
 
@@ -57,6 +60,21 @@ bool takesMove(const LayerGame* level) {
     }
     const PanelGame& board = *level->panel_game;
     return !board.play.busy && level->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
+}
+
+// As a player would: play on the booster dialog (once: it stays a child while it leaves), a tap on the
+// targets panel.
+void passStartChain(LayerGame& level, bool& played) {
+    for (engine::Node* child : level.getChildren()) {
+        auto* dialog = dynamic_cast<DialogSelectMagic*>(child);
+        if (dialog != nullptr && !played) {
+            dialog->on_play();
+            played = true;
+        }
+    }
+    if (level.targets_panel != nullptr) {
+        level.of_close_targets_panel();
+    }
 }
 
 void playHint(const LayerGame& level) {
@@ -89,16 +107,24 @@ void runWindow(benchmark::State& state, Play play) {
         engine::WindowHost host;
         DesktopGame game;
         bool started = false;
+        bool played = false;
+        const double opened_at = wallSeconds();
         double settled_at = -1;
         double wall_start = -1;
         double cpu_start = 0;
         std::uint64_t frames_start = 0;
         host.run([&] { started = game.start(folder) && game.openLevel(level_index); },
                  [&] {
-                     const LayerGame* level = DesktopGame::runningLevel();
+                     LayerGame* level = DesktopGame::runningLevel();
                      const double now = wallSeconds();
                      if (settled_at < 0) {
+                         if (level != nullptr && !level->started) {
+                             passStartChain(*level, played);
+                         }
                          settled_at = takesMove(level) ? now : -1;
+                         if (settled_at < 0 && now - opened_at > kStartLimitSeconds) {
+                             host.requestQuit();
+                         }
                          return;
                      }
                      if (wall_start < 0) {
