@@ -96,13 +96,19 @@ PixelBox DrawList::boxOf(const DrawCommand& polygon) const {
     const DrawVertex* corners = vertices_.data() + polygon.first_vertex;
     float left = corners[0].x;
     float right = corners[0].x;
-    for (std::uint32_t i = 1; i < polygon.vertex_count; ++i) {
+    bool unknown = false;
+    for (std::uint32_t i = 0; i < polygon.vertex_count; ++i) {
+        unknown = unknown || std::isnan(corners[i].x);
         left = std::min(left, corners[i].x);
         right = std::max(right, corners[i].x);
     }
+    // A corner that is no number may reach any column; the clamp keeps the casts defined.
+    constexpr float kFar = 1e6f;
+    left = unknown ? -kFar : std::clamp(left, -kFar, kFar);
+    right = unknown ? kFar : std::clamp(right, -kFar, kFar);
     // A pixel is filled when its centre lies inside, so one more on each side covers every rounding.
-    return {static_cast<int>(std::floor(std::max(left, -1e6f))) - 1, polygon.min_row,
-            static_cast<int>(std::ceil(std::min(right, 1e6f))) + 1, polygon.max_row + 1};
+    return {static_cast<int>(std::floor(left)) - 1, polygon.min_row, static_cast<int>(std::ceil(right)) + 1,
+            polygon.max_row + 1};
 }
 
 bool DrawList::samePolygon(const DrawCommand& now, const DrawCommand& then, const DrawList& before) const {

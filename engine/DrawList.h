@@ -35,12 +35,12 @@ public:
     // draw the same (pictures are compared by address). False when they differ in more than their polygons
     // (another count of commands, other clips, a picture that changes in place): then any pixel may differ.
     bool changedSince(const DrawList& before, PixelBox& changed) const;
+    // The pixels the polygon may touch.
+    PixelBox boxOf(const DrawCommand& polygon) const;
 
 private:
     // Whether two polygons, this list's and one of `before`, fill the same pixels alike.
     bool samePolygon(const DrawCommand& now, const DrawCommand& then, const DrawList& before) const;
-    // The pixels the polygon may touch.
-    PixelBox boxOf(const DrawCommand& polygon) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;

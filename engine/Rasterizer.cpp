@@ -30,6 +30,7 @@ struct Plane {
 
 // What every band needs of a polygon, worked out once.
 struct PolygonSetup {
+    bool in_area = false;  // the polygon may touch the area drawn
     Plane u, v, r, g, b, a;
     bool uniform_colour = true;
     int colour[4] = {255, 255, 255, 255};  // the colour, 0..255, when uniform
@@ -299,7 +300,7 @@ public:
             const DrawCommand& command = commands[i];
             switch (command.kind) {
                 case DrawCommand::Kind::Polygon:
-                    if (command.max_row >= top_ && command.min_row < bottom_) {
+                    if (setups_[i].in_area && command.max_row >= top_ && command.min_row < bottom_) {
                         fillPolygon(command, setups_[i]);
                     }
                     break;
@@ -606,8 +607,14 @@ void Rasterizer::draw(const DrawList& list, Bitmap& target, const PixelBox& box)
     std::vector<PolygonSetup> setups(list.commands().size());
     for (std::size_t i = 0; i < setups.size(); ++i) {
         const DrawCommand& command = list.commands()[i];
-        if (command.kind == DrawCommand::Kind::Polygon && command.max_row >= first_row && command.min_row < end_row) {
+        if (command.kind != DrawCommand::Kind::Polygon || command.max_row < first_row || command.min_row >= end_row) {
+            continue;
+        }
+        // A small changed box spans many rows of polygons beside it: they are left out by their columns.
+        const PixelBox reach = list.boxOf(command);
+        if (reach.right > area.left && reach.left < area.right) {
             setups[i] = setUp(list, command);
+            setups[i].in_area = true;
         }
     }
     // More bands than threads, taken in turn, so that a thread done with an empty band takes another.
