@@ -77,7 +77,7 @@ const std::shared_ptr<const TimelineData>& missingTimeline() {
 
 Node* LayoutLoader::createNode(const std::string& file) {
     CachedLayout& layout = layoutFor(file);
-    if (!layout.document || layout.document->getNode().is_null()) {
+    if (!layout.document || !layout.document->hasNode()) {
         return Node::create();
     }
     if (filesBeingBuilt().count(file) > 0) {
