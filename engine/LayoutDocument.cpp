@@ -1,6 +1,9 @@
 #include "engine/LayoutDocument.h"
 
+#include "engine/LayoutNodeReader.h"
 #include "engine/LayoutReader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -58,13 +61,13 @@ std::shared_ptr<const LayoutDocument> LayoutDocument::parse(const std::string& t
     }
     auto document = std::make_shared<LayoutDocument>();
     auto node = root.find("node");
-    if (node != root.end()) {
-        if (node->is_object()) {
-            document->node_ = std::move(*node);
-        } else {
-            document->problems_.push_back("\"node\": expected an object");
-        }
+    const bool has_node = node != root.end() && node->is_object();
+    if (node != root.end() && !has_node) {
+        document->problems_.push_back("\"node\": expected an object");
     }
+    document->has_node_ = has_node;
+    static const nlohmann::json kNoNode;
+    document->node_ = LayoutNodeReader::read(has_node ? *node : kNoNode);
     auto timeline = root.find("timeline");
     document->readTimeline(timeline != root.end() ? *timeline : nlohmann::json::object());
     return document;
@@ -86,7 +89,7 @@ void LayoutDocument::readTimeline(const nlohmann::json& timeline) {
         }
         // Without a length, the timeline ends at its last key frame or range end.
         int length = 0;
-        if (!reader.readInt(timeline, "length", "the timeline", length)) {
+        if (!reader.readInt(LayoutReader::find(timeline, "length"), "length", "the timeline", length)) {
             for (const TimelineData::Track& track : data->tracks) {
                 length = std::max(length, track.frames.back().frame);
             }
@@ -151,12 +154,12 @@ void LayoutDocument::readTrack(const std::string& path, const std::string& prope
     for (const nlohmann::json& key : keys) {
         TimelineData::KeyFrame frame;
         auto value = key.is_object() ? key.find("value") : key.end();
-        if (!key.is_object() || !reader.readInt(key, "frame", where, frame.frame) || frame.frame < 0 ||
+        if (!key.is_object() || !reader.readInt(LayoutReader::find(key, "frame"), "frame", where, frame.frame) || frame.frame < 0 ||
             value == key.end() || !readKeyValue(reader, track.property, *value, frame.value)) {
             reader.note(where + ": a key frame needs a \"frame\" of at least 0 and a \"value\" of the property's shape");
             continue;
         }
-        reader.readBool(key, "tween", where, frame.tween);
+        reader.readBool(LayoutReader::find(key, "tween"), "tween", where, frame.tween);
         track.frames.push_back(frame);
     }
     if (track.frames.empty()) {

@@ -2,9 +2,10 @@
 // One layout file as read: the description of its node tree (built afresh for every node made from it), its
 // timeline data (shared by every timeline made from it), and the problems found in it.
 
+#include "engine/LayoutNodeDescription.h"
 #include "engine/TimelineData.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@ public:
     // Null when the text is no JSON object; `error` then says why.
     static std::shared_ptr<const LayoutDocument> parse(const std::string& text, std::string& error);
 
-    // The root node's description; null JSON when the file has none.
-    const nlohmann::json& getNode() const { return node_; }
+    // Whether the file describes a root node; without one, `getNode` describes a value that is no object.
+    bool hasNode() const { return has_node_; }
+    // The root node's description, read once for every tree built from it.
+    const LayoutNodeDescription& getNode() const { return node_; }
     const std::shared_ptr<const TimelineData>& getTimeline() const { return timeline_; }
     // What was wrong in the timeline part (bad values are skipped).
     const std::vector<std::string>& getProblems() const { return problems_; }
@@ -30,7 +33,8 @@ private:
     void readTrack(const std::string& path, const std::string& property, const nlohmann::json& keys,
                    TimelineData& data);
 
-    nlohmann::json node_;
+    bool has_node_ = false;
+    LayoutNodeDescription node_;
     std::shared_ptr<const TimelineData> timeline_;
     std::vector<std::string> problems_;
 };

@@ -8,9 +8,8 @@
 #include "engine/Node.h"
 #include "engine/Timeline.h"
 
-#include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 
 namespace engine {
 
@@ -22,17 +21,14 @@ struct CachedLayout {
     std::shared_ptr<const LayoutDocument> document;  // null for a missing or unreadable file
     bool node_problems_reported = false;
     bool cycle_reported = false;
+    bool being_built = false;  // so that a file referring to itself ends
 };
 
-std::map<std::string, CachedLayout>& cache() {
-    static std::map<std::string, CachedLayout> layouts;
+// Hashed: the names share long folder prefixes, which make ordered comparisons slow. Entries stay in place
+// as others are added.
+std::unordered_map<std::string, CachedLayout>& cache() {
+    static std::unordered_map<std::string, CachedLayout> layouts;
     return layouts;
-}
-
-// The files whose trees are being built now, so that a file referring to itself ends.
-std::set<std::string>& filesBeingBuilt() {
-    static std::set<std::string> files;
-    return files;
 }
 
 std::shared_ptr<const LayoutDocument> readDocument(const std::string& file, std::string& error) {
@@ -77,10 +73,10 @@ const std::shared_ptr<const TimelineData>& missingTimeline() {
 
 Node* LayoutLoader::createNode(const std::string& file) {
     CachedLayout& layout = layoutFor(file);
-    if (!layout.document || layout.document->getNode().is_null()) {
+    if (!layout.document || !layout.document->hasNode()) {
         return Node::create();
     }
-    if (filesBeingBuilt().count(file) > 0) {
+    if (layout.being_built) {
         if (!layout.cycle_reported) {
             layout.cycle_reported = true;
             Log::warn(kLogTag, file + " holds itself; the inner copy is an empty node");
@@ -91,9 +87,9 @@ Node* LayoutLoader::createNode(const std::string& file) {
     const std::shared_ptr<const LayoutDocument> document = layout.document;
     std::vector<std::string> problems;
     LayoutNodeBuilder builder(layout.node_problems_reported ? nullptr : &problems);
-    filesBeingBuilt().insert(file);
+    layout.being_built = true;
     Node* root = builder.build(document->getNode());
-    filesBeingBuilt().erase(file);
+    layout.being_built = false;
     if (!layout.node_problems_reported) {
         layout.node_problems_reported = true;
         for (const std::string& problem : problems) {
@@ -119,7 +115,6 @@ bool LayoutLoader::isLayoutFile(const std::string& file) {
 
 void LayoutLoader::clearCache() {
     cache().clear();
-    filesBeingBuilt().clear();
 }
 
 }  // namespace engine

@@ -12,330 +12,240 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <initializer_list>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-// A true-or-false key of a node kind and the setter it goes to.
-template <typename T>
-struct Flag {
-    const char* key;
-    void (T::*set)(bool);
-};
+using Kind = LayoutNodeDescription::Kind;
 
-template <typename T>
-void applyFlags(const LayoutReader& reader, T* target, const nlohmann::json& description, const std::string& where,
-                std::initializer_list<Flag<T>> flags) {
-    for (const Flag<T>& flag : flags) {
-        bool value = false;
-        if (reader.readBool(description, flag.key, where, value)) {
-            (target->*flag.set)(value);
-        }
-    }
+std::uint8_t clampedOpacity(int opacity) {
+    return static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
 }
-
-}  // namespace
-
-Node* LayoutNodeBuilder::build(const nlohmann::json& description) {
-    std::string name;
-    if (description.is_object()) {
-        reader_.readString(description, "name", "a node", name);
-    }
-    const std::string where = "node \"" + name + "\"";
-    Node* node = make(description, where);
-    applyNodeProperties(node, description, where);
-    applyWidgetProperties(node, description, where);
-    addChildren(node, description, where);
-    return node;
-}
-
-Node* LayoutNodeBuilder::make(const nlohmann::json& description, const std::string& where) {
-    struct Kind {
-        const char* type;
-        Node* (LayoutNodeBuilder::*make)(const nlohmann::json&, const std::string&);
-    };
-    static const Kind kKinds[] = {
-        {"Node", &LayoutNodeBuilder::makeNode},
-        {"Sprite", &LayoutNodeBuilder::makeSprite},
-        {"Button", &LayoutNodeBuilder::makeButton},
-        {"BitmapLabel", &LayoutNodeBuilder::makeBitmapLabel},
-        {"Text", &LayoutNodeBuilder::makeText},
-        {"ImageView", &LayoutNodeBuilder::makeImageView},
-        {"LoadingBar", &LayoutNodeBuilder::makeLoadingBar},
-        {"Panel", &LayoutNodeBuilder::makePanel},
-        {"ScrollView", &LayoutNodeBuilder::makeScrollView},
-        {"ListView", &LayoutNodeBuilder::makeListView},
-        {"File", &LayoutNodeBuilder::makeFile},
-    };
-    if (!description.is_object()) {
-        reader_.note(where + ": expected an object");
-        return Node::create();
-    }
-    std::string type = "Node";
-    reader_.readString(description, "type", where, type);
-    for (const Kind& kind : kKinds) {
-        if (type == kind.type) {
-            return (this->*kind.make)(description, where);
-        }
-    }
-    reader_.note(where + ": unknown type \"" + type + "\", made a plain node");
-    return Node::create();
-}
-
-PictureSource LayoutNodeBuilder::readSource(const nlohmann::json& description, const std::string& where) const {
-    int source = 0;
-    static const std::vector<std::string> kSources = {"file", "frame"};
-    reader_.readChoice(description, "source", where, kSources, source);
-    return source == 1 ? PictureSource::Frame : PictureSource::File;
-}
-
-Node* LayoutNodeBuilder::makeNode(const nlohmann::json&, const std::string&) {
-    return Node::create();
-}
-
-Node* LayoutNodeBuilder::makeSprite(const nlohmann::json& description, const std::string& where) {
-    std::string picture;
-    reader_.readString(description, "picture", where, picture);
-    Sprite* sprite = Sprite::create();
-    if (!picture.empty()) {
-        if (readSource(description, where) == PictureSource::Frame) {
-            sprite->setSpriteFrame(picture);
-        } else {
-            sprite->setTexture(picture);
-        }
-    }
-    applyFlags<Sprite>(reader_, sprite, description, where,
-                       {{"flipX", &Sprite::setFlippedX}, {"flipY", &Sprite::setFlippedY}});
-    return sprite;
-}
-
-Node* LayoutNodeBuilder::makeButton(const nlohmann::json& description, const std::string& where) {
-    std::string normal;
-    std::string pressed;
-    std::string disabled;
-    reader_.readString(description, "normal", where, normal);
-    reader_.readString(description, "pressed", where, pressed);
-    reader_.readString(description, "disabled", where, disabled);
-    Button* button = Button::create(normal, pressed, disabled, readSource(description, where));
-    std::string text;
-    if (reader_.readString(description, "title", where, text)) {
-        button->setTitleText(text);
-    }
-    if (reader_.readString(description, "titleFont", where, text)) {
-        button->setTitleFontName(text);
-    }
-    float number = 0;
-    if (reader_.readFloat(description, "titleFontSize", where, number)) {
-        button->setTitleFontSize(number);
-    }
-    Color3B color;
-    if (reader_.readColor(description, "titleColor", where, color)) {
-        button->setTitleColor(color);
-    }
-    applyFlags<Button>(reader_, button, description, where, {{"pressedAction", &Button::setPressedActionEnabled}});
-    if (reader_.readFloat(description, "zoomScale", where, number)) {
-        button->setZoomScale(number);
-    }
-    return button;
-}
-
-namespace {
 
 // A bitmap label or a plain text: its font (a file or a name, as the kind takes it), font size and text.
 template <typename T>
-Node* makeTextWidget(const LayoutReader& reader, const nlohmann::json& description, const std::string& where,
-                     void (T::*set_font)(const std::string&)) {
+Node* makeTextWidget(const LayoutNodeDescription::KindKeys& own, void (T::*set_font)(const std::string&)) {
     T* widget = T::create();
-    std::string text;
-    if (reader.readString(description, "font", where, text)) {
-        (widget->*set_font)(text);
+    if (own.font) {
+        (widget->*set_font)(*own.font);
     }
-    float size = 0;
-    if (reader.readFloat(description, "fontSize", where, size)) {
-        widget->setFontSize(size);
+    if (own.font_size) {
+        widget->setFontSize(*own.font_size);
     }
-    text.clear();
-    reader.readString(description, "text", where, text);
-    widget->setString(text);
+    widget->setString(own.text);
     return widget;
 }
 
 }  // namespace
 
-Node* LayoutNodeBuilder::makeBitmapLabel(const nlohmann::json& description, const std::string& where) {
-    return makeTextWidget<BitmapLabel>(reader_, description, where, &BitmapLabel::setFontFile);
+Node* LayoutNodeBuilder::build(const LayoutNodeDescription& description) {
+    report(description.problems);
+    Node* node = make(description);
+    applyNodeProperties(node, description.node);
+    applyWidgetProperties(node, description);
+    report(description.children_problems);
+    for (const LayoutNodeDescription& child : description.children) {
+        node->addChild(build(child));
+    }
+    return node;
 }
 
-Node* LayoutNodeBuilder::makeText(const nlohmann::json& description, const std::string& where) {
-    return makeTextWidget<Text>(reader_, description, where, &Text::setFontName);
+void LayoutNodeBuilder::report(const std::vector<std::string>& problems) {
+    if (problems_ != nullptr) {
+        problems_->insert(problems_->end(), problems.begin(), problems.end());
+    }
 }
 
-Node* LayoutNodeBuilder::makeImageView(const nlohmann::json& description, const std::string& where) {
-    std::string picture;
-    reader_.readString(description, "picture", where, picture);
-    return ImageView::create(picture, readSource(description, where));
+Node* LayoutNodeBuilder::make(const LayoutNodeDescription& description) {
+    const LayoutNodeDescription::KindKeys& own = description.own;
+    switch (description.kind) {
+        case Kind::Node:
+            return Node::create();
+        case Kind::Sprite:
+            return makeSprite(own);
+        case Kind::Button:
+            return makeButton(own);
+        case Kind::BitmapLabel:
+            return makeTextWidget<BitmapLabel>(own, &BitmapLabel::setFontFile);
+        case Kind::Text:
+            return makeTextWidget<Text>(own, &Text::setFontName);
+        case Kind::ImageView:
+            return ImageView::create(own.picture, own.source);
+        case Kind::LoadingBar:
+            return makeLoadingBar(own);
+        case Kind::Panel: {
+            Panel* panel = Panel::create();
+            applyPanelProperties(panel, own);
+            return panel;
+        }
+        case Kind::ScrollView: {
+            ScrollView* view = ScrollView::create();
+            applyPanelProperties(view, own);
+            return view;
+        }
+        case Kind::ListView: {
+            ListView* view = ListView::create();
+            applyPanelProperties(view, own);
+            if (own.items_margin) {
+                view->setItemsMargin(*own.items_margin);
+            }
+            return view;
+        }
+        case Kind::File:
+            return own.picture.empty() ? Node::create() : LayoutLoader::createNode(own.picture);
+    }
+    return Node::create();
 }
 
-Node* LayoutNodeBuilder::makeLoadingBar(const nlohmann::json& description, const std::string& where) {
-    std::string picture;
-    reader_.readString(description, "picture", where, picture);
-    float percent = 0;
-    reader_.readFloat(description, "percent", where, percent);
-    LoadingBar* bar = LoadingBar::create(picture, readSource(description, where), percent);
-    int direction = 0;
-    static const std::vector<std::string> kDirections = {"left", "right"};
-    if (reader_.readChoice(description, "direction", where, kDirections, direction)) {
-        bar->setDirection(direction == 1 ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
+Node* LayoutNodeBuilder::makeSprite(const LayoutNodeDescription::KindKeys& own) {
+    Sprite* sprite = Sprite::create();
+    if (!own.picture.empty()) {
+        if (own.source == PictureSource::Frame) {
+            sprite->setSpriteFrame(own.picture);
+        } else {
+            sprite->setTexture(own.picture);
+        }
+    }
+    if (own.flip_x) {
+        sprite->setFlippedX(*own.flip_x);
+    }
+    if (own.flip_y) {
+        sprite->setFlippedY(*own.flip_y);
+    }
+    return sprite;
+}
+
+Node* LayoutNodeBuilder::makeButton(const LayoutNodeDescription::KindKeys& own) {
+    Button* button = Button::create(own.normal, own.pressed, own.disabled, own.source);
+    if (own.title) {
+        button->setTitleText(*own.title);
+    }
+    if (own.title_font) {
+        button->setTitleFontName(*own.title_font);
+    }
+    if (own.title_font_size) {
+        button->setTitleFontSize(*own.title_font_size);
+    }
+    if (own.title_color) {
+        button->setTitleColor(*own.title_color);
+    }
+    if (own.pressed_action) {
+        button->setPressedActionEnabled(*own.pressed_action);
+    }
+    if (own.zoom_scale) {
+        button->setZoomScale(*own.zoom_scale);
+    }
+    return button;
+}
+
+Node* LayoutNodeBuilder::makeLoadingBar(const LayoutNodeDescription::KindKeys& own) {
+    LoadingBar* bar = LoadingBar::create(own.picture, own.source, own.percent);
+    if (own.bar_direction) {
+        bar->setDirection(*own.bar_direction);
     }
     return bar;
 }
 
-Node* LayoutNodeBuilder::makePanel(const nlohmann::json& description, const std::string& where) {
-    Panel* panel = Panel::create();
-    applyPanelProperties(panel, description, where);
-    return panel;
+void LayoutNodeBuilder::applyPanelProperties(Panel* panel, const LayoutNodeDescription::KindKeys& own) {
+    if (own.background) {
+        panel->setBackgroundColorEnabled(*own.background);
+    }
+    if (own.clipping) {
+        panel->setClippingEnabled(*own.clipping);
+    }
+    if (own.background_color) {
+        panel->setBackgroundColor(*own.background_color);
+    }
+    if (own.background_opacity) {
+        panel->setBackgroundOpacity(clampedOpacity(*own.background_opacity));
+    }
 }
 
-Node* LayoutNodeBuilder::makeScrollView(const nlohmann::json& description, const std::string& where) {
-    ScrollView* view = ScrollView::create();
-    applyPanelProperties(view, description, where);
-    return view;
+void LayoutNodeBuilder::applyNodeProperties(Node* node, const LayoutNodeDescription::NodeKeys& keys) {
+    if (keys.name) {
+        node->setName(*keys.name);
+    }
+    if (keys.tag) {
+        node->setTag(*keys.tag);
+    }
+    if (keys.z) {
+        node->setLocalZOrder(*keys.z);
+    }
+    if (keys.anchor) {
+        node->setAnchorPoint(*keys.anchor);
+    }
+    if (keys.size) {
+        node->setContentSize(*keys.size);
+    }
+    if (keys.position) {
+        node->setPosition(*keys.position);
+    }
+    if (keys.scale) {
+        node->setScale(keys.scale->x, keys.scale->y);
+    }
+    if (keys.rotation) {
+        node->setRotation(*keys.rotation);
+    }
+    if (keys.opacity) {
+        node->setOpacity(clampedOpacity(*keys.opacity));
+    }
+    if (keys.color) {
+        node->setColor(*keys.color);
+    }
+    if (keys.visible) {
+        node->setVisible(*keys.visible);
+    }
+    if (keys.cascade_opacity) {
+        node->setCascadeOpacityEnabled(*keys.cascade_opacity);
+    }
+    if (keys.cascade_color) {
+        node->setCascadeColorEnabled(*keys.cascade_color);
+    }
 }
 
-Node* LayoutNodeBuilder::makeListView(const nlohmann::json& description, const std::string& where) {
-    ListView* view = ListView::create();
-    applyPanelProperties(view, description, where);
-    float margin = 0;
-    if (reader_.readFloat(description, "itemsMargin", where, margin)) {
-        view->setItemsMargin(margin);
-    }
-    return view;
-}
-
-Node* LayoutNodeBuilder::makeFile(const nlohmann::json& description, const std::string& where) {
-    std::string file;
-    if (!reader_.readString(description, "file", where, file) || file.empty()) {
-        reader_.note(where + ": a \"File\" node needs a \"file\"");
-        return Node::create();
-    }
-    return LayoutLoader::createNode(file);
-}
-
-void LayoutNodeBuilder::applyNodeProperties(Node* node, const nlohmann::json& description,
-                                            const std::string& where) const {
-    std::string name;
-    if (reader_.readString(description, "name", where, name)) {
-        node->setName(name);
-    }
-    int number = 0;
-    if (reader_.readInt(description, "tag", where, number)) {
-        node->setTag(number);
-    }
-    if (reader_.readInt(description, "z", where, number)) {
-        node->setLocalZOrder(number);
-    }
-    Vec2 pair;
-    if (reader_.readVec2(description, "anchor", where, pair)) {
-        node->setAnchorPoint(pair);
-    }
-    Size size;
-    if (reader_.readSize(description, "size", where, size)) {
-        node->setContentSize(size);
-    }
-    if (reader_.readVec2(description, "position", where, pair)) {
-        node->setPosition(pair);
-    }
-    if (reader_.readScale(description, "scale", where, pair)) {
-        node->setScale(pair.x, pair.y);
-    }
-    float rotation = 0;
-    if (reader_.readFloat(description, "rotation", where, rotation)) {
-        node->setRotation(rotation);
-    }
-    if (reader_.readInt(description, "opacity", where, number)) {
-        node->setOpacity(static_cast<std::uint8_t>(std::clamp(number, 0, 255)));
-    }
-    Color3B color;
-    if (reader_.readColor(description, "color", where, color)) {
-        node->setColor(color);
-    }
-    applyFlags<Node>(reader_, node, description, where,
-                     {{"visible", &Node::setVisible},
-                      {"cascadeOpacity", &Node::setCascadeOpacityEnabled},
-                      {"cascadeColor", &Node::setCascadeColorEnabled}});
-}
-
-void LayoutNodeBuilder::applyWidgetProperties(Node* node, const nlohmann::json& description,
-                                              const std::string& where) const {
+void LayoutNodeBuilder::applyWidgetProperties(Node* node, const LayoutNodeDescription& description) {
     auto* widget = dynamic_cast<Widget*>(node);
     if (widget == nullptr) {
         return;
     }
+    report(description.widget_problems);
+    const LayoutNodeDescription::WidgetKeys& keys = description.widget;
+    if (keys.touch_enabled) {
+        widget->setTouchEnabled(*keys.touch_enabled);
+    }
+    if (keys.swallow_touches) {
+        widget->setSwallowTouches(*keys.swallow_touches);
+    }
     // "bright" after "enabled", which sets it too.
-    applyFlags<Widget>(reader_, widget, description, where,
-                       {{"touchEnabled", &Widget::setTouchEnabled},
-                        {"swallowTouches", &Widget::setSwallowTouches},
-                        {"enabled", &Widget::setEnabled},
-                        {"bright", &Widget::setBright}});
-    if (auto* view = dynamic_cast<ScrollView*>(node)) {
-        applyScrollProperties(view, description, where);
+    if (keys.enabled) {
+        widget->setEnabled(*keys.enabled);
     }
-}
-
-void LayoutNodeBuilder::applyPanelProperties(Panel* panel, const nlohmann::json& description,
-                                             const std::string& where) const {
-    applyFlags<Panel>(reader_, panel, description, where,
-                      {{"background", &Panel::setBackgroundColorEnabled}, {"clipping", &Panel::setClippingEnabled}});
-    Color3B color;
-    if (reader_.readColor(description, "backgroundColor", where, color)) {
-        panel->setBackgroundColor(color);
+    if (keys.bright) {
+        widget->setBright(*keys.bright);
     }
-    int opacity = 0;
-    if (reader_.readInt(description, "backgroundOpacity", where, opacity)) {
-        panel->setBackgroundOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
-    }
-}
-
-void LayoutNodeBuilder::applyScrollProperties(ScrollView* view, const nlohmann::json& description,
-                                              const std::string& where) const {
-    int direction = 0;
-    static const std::vector<std::string> kDirections = {"none", "vertical", "horizontal", "both"};
-    if (reader_.readChoice(description, "direction", where, kDirections, direction)) {
-        const ScrollView::Direction directions[] = {ScrollView::Direction::None, ScrollView::Direction::Vertical,
-                                                    ScrollView::Direction::Horizontal, ScrollView::Direction::Both};
-        view->setDirection(directions[direction]);
-    }
-    applyFlags<ScrollView>(reader_, view, description, where,
-                           {{"bounce", &ScrollView::setBounceEnabled}, {"inertia", &ScrollView::setInertiaScrollEnabled}});
-    Size inner;
-    if (reader_.readSize(description, "innerSize", where, inner)) {
-        view->setInnerContainerSize(inner);
-    }
-    Vec2 position;
-    if (reader_.readVec2(description, "innerPosition", where, position)) {
-        view->setInnerContainerPosition(position);
-    }
-}
-
-void LayoutNodeBuilder::addChildren(Node* node, const nlohmann::json& description, const std::string& where) {
-    if (!description.is_object()) {
+    auto* view = dynamic_cast<ScrollView*>(node);
+    if (view == nullptr) {
         return;
     }
-    auto children = description.find("children");
-    if (children == description.end()) {
-        return;
+    report(description.scroll_problems);
+    const LayoutNodeDescription::ScrollKeys& scroll = description.scroll;
+    if (scroll.direction) {
+        view->setDirection(*scroll.direction);
     }
-    if (!children->is_array()) {
-        reader_.note("\"children\" of " + where + ": expected a list");
-        return;
+    if (scroll.bounce) {
+        view->setBounceEnabled(*scroll.bounce);
     }
-    for (const nlohmann::json& child : *children) {
-        node->addChild(build(child));
+    if (scroll.inertia) {
+        view->setInertiaScrollEnabled(*scroll.inertia);
+    }
+    if (scroll.inner_size) {
+        view->setInnerContainerSize(*scroll.inner_size);
+    }
+    if (scroll.inner_position) {
+        view->setInnerContainerPosition(*scroll.inner_position);
     }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// Makes the node tree a layout file describes: each description's type gives the node kind, then its own
-// properties, the properties every node has, the widget properties, and its children in order.
+// Makes the node tree a layout file describes, from its descriptions read once: each description's kind gives
+// the node kind, then its own properties, the properties every node has, the widget properties, and its
+// children in order.
 
-#include "engine/LayoutReader.h"
-#include "engine/Picture.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "engine/LayoutNodeDescription.h"
 
 #include <string>
 #include <vector>
@@ -14,38 +12,27 @@ namespace engine {
 
 class Node;
 class Panel;
-class ScrollView;
 
 class LayoutNodeBuilder {
 public:
     // Problems go to the list when there is one.
-    explicit LayoutNodeBuilder(std::vector<std::string>* problems) : reader_(problems) {}
+    explicit LayoutNodeBuilder(std::vector<std::string>* problems) : problems_(problems) {}
 
     // Never null: an unknown type gives a plain node.
-    Node* build(const nlohmann::json& description);
+    Node* build(const LayoutNodeDescription& description);
 
 private:
-    Node* make(const nlohmann::json& description, const std::string& where);
-    Node* makeNode(const nlohmann::json& description, const std::string& where);
-    Node* makeSprite(const nlohmann::json& description, const std::string& where);
-    Node* makeButton(const nlohmann::json& description, const std::string& where);
-    Node* makeBitmapLabel(const nlohmann::json& description, const std::string& where);
-    Node* makeText(const nlohmann::json& description, const std::string& where);
-    Node* makeImageView(const nlohmann::json& description, const std::string& where);
-    Node* makeLoadingBar(const nlohmann::json& description, const std::string& where);
-    Node* makePanel(const nlohmann::json& description, const std::string& where);
-    Node* makeScrollView(const nlohmann::json& description, const std::string& where);
-    Node* makeListView(const nlohmann::json& description, const std::string& where);
-    Node* makeFile(const nlohmann::json& description, const std::string& where);
+    static Node* make(const LayoutNodeDescription& description);
+    static Node* makeSprite(const LayoutNodeDescription::KindKeys& own);
+    static Node* makeButton(const LayoutNodeDescription::KindKeys& own);
+    static Node* makeLoadingBar(const LayoutNodeDescription::KindKeys& own);
+    static void applyPanelProperties(Panel* panel, const LayoutNodeDescription::KindKeys& own);
+    static void applyNodeProperties(Node* node, const LayoutNodeDescription::NodeKeys& keys);
+    void applyWidgetProperties(Node* node, const LayoutNodeDescription& description);
 
-    void applyNodeProperties(Node* node, const nlohmann::json& description, const std::string& where) const;
-    void applyWidgetProperties(Node* node, const nlohmann::json& description, const std::string& where) const;
-    void applyPanelProperties(Panel* panel, const nlohmann::json& description, const std::string& where) const;
-    void applyScrollProperties(ScrollView* view, const nlohmann::json& description, const std::string& where) const;
-    void addChildren(Node* node, const nlohmann::json& description, const std::string& where);
-    PictureSource readSource(const nlohmann::json& description, const std::string& where) const;
+    void report(const std::vector<std::string>& problems);
 
-    LayoutReader reader_;
+    std::vector<std::string>* problems_;
 };
 
 }  // namespace engine

@@ -8,18 +8,22 @@
 
 namespace engine {
 
-template <typename Take>
-bool LayoutReader::read(const nlohmann::json& object, const char* key, const std::string& where,
-                        const char* expected, Take take) const {
+const nlohmann::json* LayoutReader::find(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) {
-        return false;
+        return nullptr;
     }
     // A view measures the key once rather than at each comparison of the search.
     auto found = object.find(std::string_view(key));
-    if (found == object.end()) {
+    return found != object.end() ? &*found : nullptr;
+}
+
+template <typename Take>
+bool LayoutReader::read(const nlohmann::json* value, const char* key, const std::string& where,
+                        const char* expected, Take take) const {
+    if (value == nullptr) {
         return false;
     }
-    return take(*found) || wrong(key, where, expected);
+    return take(*value) || wrong(key, where, expected);
 }
 
 bool LayoutReader::wrong(const char* key, const std::string& where, const char* expected) const {
@@ -33,46 +37,46 @@ void LayoutReader::note(const std::string& problem) const {
     }
 }
 
-bool LayoutReader::readFloat(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readFloat(const nlohmann::json* value, const char* key, const std::string& where,
                              float& out) const {
-    return read(object, key, where, "a number", [&out](const nlohmann::json& value) {
-        if (!value.is_number()) {
+    return read(value, key, where, "a number", [&out](const nlohmann::json& held) {
+        if (!held.is_number()) {
             return false;
         }
-        out = value.get<float>();
+        out = held.get<float>();
         return true;
     });
 }
 
-bool LayoutReader::readInt(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readInt(const nlohmann::json* value, const char* key, const std::string& where,
                            int& out) const {
-    return read(object, key, where, "a whole number", [&out](const nlohmann::json& value) {
-        if (!value.is_number()) {
+    return read(value, key, where, "a whole number", [&out](const nlohmann::json& held) {
+        if (!held.is_number()) {
             return false;
         }
-        out = static_cast<int>(std::lround(value.get<double>()));
+        out = static_cast<int>(std::lround(held.get<double>()));
         return true;
     });
 }
 
-bool LayoutReader::readBool(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readBool(const nlohmann::json* value, const char* key, const std::string& where,
                             bool& out) const {
-    return read(object, key, where, "true or false", [&out](const nlohmann::json& value) {
-        if (!value.is_boolean()) {
+    return read(value, key, where, "true or false", [&out](const nlohmann::json& held) {
+        if (!held.is_boolean()) {
             return false;
         }
-        out = value.get<bool>();
+        out = held.get<bool>();
         return true;
     });
 }
 
-bool LayoutReader::readString(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readString(const nlohmann::json* value, const char* key, const std::string& where,
                               std::string& out) const {
-    return read(object, key, where, "a text", [&out](const nlohmann::json& value) {
-        if (!value.is_string()) {
+    return read(value, key, where, "a text", [&out](const nlohmann::json& held) {
+        if (!held.is_string()) {
             return false;
         }
-        out = value.get<std::string>();
+        out = held.get<std::string>();
         return true;
     });
 }
@@ -93,23 +97,23 @@ bool LayoutReader::valueToScale(const nlohmann::json& value, Vec2& out) const {
     return valueToVec2(value, out);
 }
 
-bool LayoutReader::readVec2(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readVec2(const nlohmann::json* value, const char* key, const std::string& where,
                             Vec2& out) const {
-    return read(object, key, where, "[x, y]",
-                [this, &out](const nlohmann::json& value) { return valueToVec2(value, out); });
+    return read(value, key, where, "[x, y]",
+                [this, &out](const nlohmann::json& held) { return valueToVec2(held, out); });
 }
 
-bool LayoutReader::readScale(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readScale(const nlohmann::json* value, const char* key, const std::string& where,
                              Vec2& out) const {
-    return read(object, key, where, "a number or [x, y]",
-                [this, &out](const nlohmann::json& value) { return valueToScale(value, out); });
+    return read(value, key, where, "a number or [x, y]",
+                [this, &out](const nlohmann::json& held) { return valueToScale(held, out); });
 }
 
-bool LayoutReader::readSize(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readSize(const nlohmann::json* value, const char* key, const std::string& where,
                             Size& out) const {
-    return read(object, key, where, "[width, height], not negative", [this, &out](const nlohmann::json& value) {
+    return read(value, key, where, "[width, height], not negative", [this, &out](const nlohmann::json& held) {
         Vec2 pair;
-        if (!valueToVec2(value, pair) || pair.x < 0 || pair.y < 0) {
+        if (!valueToVec2(held, pair) || pair.x < 0 || pair.y < 0) {
             return false;
         }
         out = Size(pair.x, pair.y);
@@ -117,15 +121,15 @@ bool LayoutReader::readSize(const nlohmann::json& object, const char* key, const
     });
 }
 
-bool LayoutReader::readColor(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readColor(const nlohmann::json* value, const char* key, const std::string& where,
                              Color3B& out) const {
-    return read(object, key, where, "[red, green, blue], each 0 to 255", [&out](const nlohmann::json& value) {
-        if (!value.is_array() || value.size() != 3) {
+    return read(value, key, where, "[red, green, blue], each 0 to 255", [&out](const nlohmann::json& held) {
+        if (!held.is_array() || held.size() != 3) {
             return false;
         }
         std::uint8_t channels[3] = {0, 0, 0};
         for (std::size_t i = 0; i < 3; ++i) {
-            const nlohmann::json& channel = value[i];
+            const nlohmann::json& channel = held[i];
             if (!channel.is_number() || channel.get<double>() < 0 || channel.get<double>() > 255) {
                 return false;
             }
@@ -136,17 +140,13 @@ bool LayoutReader::readColor(const nlohmann::json& object, const char* key, cons
     });
 }
 
-bool LayoutReader::readChoice(const nlohmann::json& object, const char* key, const std::string& where,
+bool LayoutReader::readChoice(const nlohmann::json* value, const char* key, const std::string& where,
                               const std::vector<std::string>& words, int& out) const {
-    if (!object.is_object()) {
+    if (value == nullptr) {
         return false;
     }
-    auto found = object.find(std::string_view(key));
-    if (found == object.end()) {
-        return false;
-    }
-    if (found->is_string()) {
-        const std::string& text = found->get_ref<const std::string&>();
+    if (value->is_string()) {
+        const std::string& text = value->get_ref<const std::string&>();
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (words[i] == text) {
                 out = static_cast<int>(i);

@@ -162,6 +162,7 @@ TEST_F(LayoutLoaderTest, EveryCallMakesAFreshTreeWhoseButtonsClick) {
     Node* first = LayoutLoader::createNode("csb/dialog.csb");
     Node* second = LayoutLoader::createNode("csb/dialog.csb");
     EXPECT_NE(TestDriver::find(first, "button_close"), TestDriver::find(second, "button_close"));
+    EXPECT_EQ(TestDriver::describeTree(first), TestDriver::describeTree(second));
 
     node->addChild(first);
     static_cast<BitmapLabel*>(TestDriver::find("label_count"))->setString("7");
@@ -191,6 +192,54 @@ TEST_F(LayoutLoaderTest, ALayoutCanHoldAnotherLayout) {
     EXPECT_EQ(bomb->getPosition(), Vec2(1, 2));  // the referred file's own position where none is given
     EXPECT_NE(TestDriver::find(hammer, "label_magic_count"), nullptr);
     EXPECT_NE(TestDriver::find(hammer, "button_magic_for_touch"), TestDriver::find(bomb, "button_magic_for_touch"));
+}
+
+TEST_F(LayoutLoaderTest, AFileNodeTakesTheWidgetAndScrollKeysOfTheKindItsRootTurnsOutToBe) {
+    assets.write("csb/button.csb", R"({"node": {"type": "Button", "name": "button_root"}})");
+    assets.write("csb/scroll.csb", R"({"node": {"type": "ScrollView", "name": "scroll_root"}})");
+    assets.write("csb/plain.csb", R"({"node": {"name": "plain_root"}})");
+    assets.write("csb/holder.csb", R"({"node": {"children": [
+        {"type": "File", "file": "csb/button.csb", "enabled": false, "direction": "vertical"},
+        {"type": "File", "file": "csb/scroll.csb", "touchEnabled": false, "direction": "horizontal", "bounce": 1},
+        {"type": "File", "file": "csb/plain.csb", "enabled": 2, "direction": 3}]}})");
+    LogCapture log;
+    Node* root = LayoutLoader::createNode("csb/holder.csb");
+    auto* button = dynamic_cast<Button*>(TestDriver::find(root, "button_root"));
+    auto* scroll = dynamic_cast<ScrollView*>(TestDriver::find(root, "scroll_root"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(scroll->isTouchEnabled());
+    EXPECT_EQ(scroll->getDirection(), ScrollView::Direction::Horizontal);
+    // Only the scroll view's bad "bounce" counts: a plain root takes neither widget nor scroll keys.
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().front().text, R"(csb/holder.csb: "bounce" of node "": expected true or false)");
+}
+
+TEST_F(LayoutLoaderTest, ProblemsAreReportedInTheOrderTheBuildMeetsThem) {
+    assets.write("csb/bad.csb", R"({"node": {"name": 5, "type": "ScrollView", "background": 1, "position": "x",
+        "bounce": 2, "touchEnabled": 3, "children": [{"type": "Sprite", "picture": 4, "direction": 1}, 7]}})");
+    LogCapture log;
+    LayoutLoader::createNode("csb/bad.csb");
+    const std::vector<std::string> expected = {
+        R"("name" of a node: expected a text)",
+        R"("background" of node "": expected true or false)",
+        R"("name" of node "": expected a text)",
+        R"("position" of node "": expected [x, y])",
+        R"("touchEnabled" of node "": expected true or false)",
+        R"("bounce" of node "": expected true or false)",
+        R"("picture" of node "": expected a text)",
+        R"(node "": expected an object)",
+    };
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.lines()) {
+        lines.push_back(line.text);
+    }
+    std::vector<std::string> expected_lines;
+    for (const std::string& problem : expected) {
+        expected_lines.push_back("csb/bad.csb: " + problem);
+    }
+    EXPECT_EQ(lines, expected_lines);
 }
 
 TEST_F(LayoutLoaderTest, ALayoutHoldingItselfEndsWithAnEmptyNodeReportedOnce) {
