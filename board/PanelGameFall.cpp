@@ -98,13 +98,15 @@ void PanelGame::of_spawn_and_assign() {
                     continue;
                 }
             }
-            const CellPos next = of_get_down_target(row, col);
+            // Most pieces rest on a full cell: the search (and its rand() draw) only runs beside an empty one.
+            const CellPos next = has_empty_receiver(row, col) ? of_get_down_target(row, col) : CellPos();
             if (!is_inside(next)) {
                 symbol->hold = false;
                 continue;
             }
             if (now - fall.emptied_at[next.row][next.col] < kAssignWait) {
                 symbol->hold = true;
+                maybe_waiting_ = true;
                 continue;
             }
             symbol->hold = false;
@@ -143,6 +145,7 @@ void PanelGame::of_step_falls(float dt) {
         if (now - fall.emptied_at[next.row][next.col] < kContinueWait) {
             // It stays on its target, still falling, and tries again next frame.
             symbol->hold = true;
+            maybe_waiting_ = true;
             continue;
         }
         symbol->hold = false;
@@ -253,7 +256,11 @@ void PanelGame::of_probe_match() {
 }
 
 bool PanelGame::is_any_symbol_waiting() const {
-    // Asked in every frame: a plain loop.
+    // Asked in every frame; only the falls hold a sprite, so once a look found none the answer stands until
+    // they hold one again.
+    if (!maybe_waiting_) {
+        return false;
+    }
     for (const auto& row : nodes.symbols) {
         for (const SpriteSymbol* symbol : row) {
             if (symbol != nullptr && symbol->hold) {
@@ -261,6 +268,7 @@ bool PanelGame::is_any_symbol_waiting() const {
             }
         }
     }
+    maybe_waiting_ = false;
     return false;
 }
 
@@ -276,6 +284,27 @@ bool PanelGame::is_settled() const {
 }
 
 // --- The next cell of a falling piece.
+
+// Every cell of_get_down_target can answer is empty: the one below, a portal's receiver or a gap beside.
+bool PanelGame::has_empty_receiver(int row, int col) const {
+    if (row > 0) {
+        if (screen_.cell_at(row - 1, col).is_space()) {
+            return true;
+        }
+        if (col > 0 && screen_.cell_at(row - 1, col - 1).is_space()) {
+            return true;
+        }
+        if (col + 1 < of_column_count() && screen_.cell_at(row - 1, col + 1).is_space()) {
+            return true;
+        }
+    }
+    for (const CellPos& to : screen_.cell_at(row, col).to_cells) {
+        if (is_inside(to) && screen_.cell_at(to.row, to.col).is_space()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 CellPos PanelGame::of_get_down_target(int row, int col) const {
     const Cell& piece = screen_.cell_at(row, col);

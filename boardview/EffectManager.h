@@ -3,9 +3,12 @@
 // show; the board logic changes the cells, and waits for the long effects through its effects_in_flight
 // counter, which the beams and the fish missiles raise when they start and lower when they end.
 
+#include "engine/Animation.h"
 #include "engine/Geometry.h"
+#include "engine/RefPtr.h"
 #include "level/CellPos.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -118,6 +121,8 @@ private:
     const LevelTarget& target_;
     SoundPlayer& sounds_;
     engine::ClippingNode* sweep_layer_ = nullptr;  // child of the board node; shown only while sweeps run
+    // The explosion flip-book of each piece colour, made at its first use.
+    std::array<engine::RefPtr<engine::Animation>, 8> box_exp_animations_;
     int sweeps_running_ = 0;
 
     void of_init_sweep_layer();
@@ -137,6 +142,7 @@ private:
     void play_cleared_stone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_bigstone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_piece(int row, int col, const Cell& before, const Cell& after);
+    engine::Animation* box_exp_animation(int color, const std::string& stem);
     // A layer's count before and after a clear.
     struct LevelChange {
         int old_level;

@@ -336,13 +336,28 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
     burst->setOpacity(220);
     burst->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     burst->setVisible(false);
+    burst->runAction(engine::Sequence::create({engine::DelayTime::create(0.15f), engine::Show::create(),
+                                               engine::Animate::create(box_exp_animation(color, stem)),
+                                               engine::RemoveSelf::create()}));
+    board->plates.layer_depth4->addChild(burst, 0);
+}
+
+// Every cleared piece plays one: the flip-book of a colour is looked up once, and kept only when all its
+// frames were found (a placeholder frame is looked up again next time, as it would be without the keeping).
+engine::Animation* EffectManager::box_exp_animation(int color, const std::string& stem) {
+    const bool keepable = color >= 0 && color < static_cast<int>(box_exp_animations_.size());
+    if (keepable && box_exp_animations_[static_cast<std::size_t>(color)]) {
+        return box_exp_animations_[static_cast<std::size_t>(color)].get();
+    }
     std::vector<std::string> frames;
+    bool complete = true;
     for (int i = 1; i <= 7; ++i) {
         frames.push_back(stem + std::to_string(i) + ".png");
+        complete = complete && engine::SpriteFrameCache::instance().getSpriteFrameByName(frames.back()) != nullptr;
     }
-    burst->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.15f), engine::Show::create(),
-         engine::Animate::create(engine::Animation::createWithSpriteFrameNames(frames, 0.04f)),
-         engine::RemoveSelf::create()}));
-    board->plates.layer_depth4->addChild(burst, 0);
+    engine::Animation* animation = engine::Animation::createWithSpriteFrameNames(frames, 0.04f);
+    if (keepable && complete) {
+        box_exp_animations_[static_cast<std::size_t>(color)] = animation;
+    }
+    return animation;
 }
