@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Cell;
 class LevelScreen;
@@ -112,6 +113,12 @@ public:
     // as the piece layer shows the pieces, so that a sweep never runs over the panels around the board.
     engine::ClippingNode* sweep_layer() const { return sweep_layer_; }
 
+    // The frame names of a colour piece's explosion: its still picture and its flip-book.
+    struct BoxExpNames {
+        std::string still;
+        std::vector<std::string> frames;
+    };
+
     engine::Node* board_node = nullptr;  // "panel_game"; not owned
     PanelGame* board = nullptr;          // not owned
     std::int64_t fish_in_flight = 0;     // fish missiles still flying
@@ -142,7 +149,7 @@ private:
     void play_cleared_stone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_bigstone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_piece(int row, int col, const Cell& before, const Cell& after);
-    engine::Animation* box_exp_animation(int color, const std::string& stem);
+    engine::Animation* box_exp_animation(int color, const std::vector<std::string>& frames);
     // A layer's count before and after a clear.
     struct LevelChange {
         int old_level;
