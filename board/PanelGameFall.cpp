@@ -59,6 +59,27 @@ void PanelGame::update(float dt) {
     of_step_falls(dt);
 }
 
+// Every cell of_get_down_target can answer is empty: the one below, a portal's receiver or a gap beside.
+// Asked for most pieces in every frame of a fall: the row below is looked up once, and a cell's own symbol
+// is read first, since it rules out most cells at once.
+inline bool PanelGame::has_empty_receiver(int row, int col) const {
+    const auto is_empty = [](const std::unique_ptr<Cell>& cell) { return cell->symbol < 0 && cell->is_space(); };
+    if (row > 0) {
+        const auto& below = screen_.cells[static_cast<std::size_t>(row - 1)];
+        const auto c = static_cast<std::size_t>(col);
+        if (is_empty(below[c]) || (col > 0 && is_empty(below[c - 1])) ||
+            (col + 1 < of_column_count() && is_empty(below[c + 1]))) {
+            return true;
+        }
+    }
+    for (const CellPos& to : cell_at(row, col).to_cells) {
+        if (is_inside(to) && is_empty(screen_.cells[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.col)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Columns from the left, each from the bottom up: a piece that moves down frees its cell for the one above
 // in the same pass.
 void PanelGame::of_spawn_and_assign() {
@@ -70,7 +91,7 @@ void PanelGame::of_spawn_and_assign() {
                 continue;
             }
             Cell& cell = cell_at(row, col);
-            if (cell.is_space() && cell.spawner) {
+            if (cell.spawner && cell.is_space()) {
                 // A new piece, too, waits until the cell's clearing effect has shown.
                 if (now - fall.emptied_at[row][col] < kAssignWait) {
                     continue;
@@ -284,27 +305,6 @@ bool PanelGame::is_settled() const {
 }
 
 // --- The next cell of a falling piece.
-
-// Every cell of_get_down_target can answer is empty: the one below, a portal's receiver or a gap beside.
-bool PanelGame::has_empty_receiver(int row, int col) const {
-    if (row > 0) {
-        if (screen_.cell_at(row - 1, col).is_space()) {
-            return true;
-        }
-        if (col > 0 && screen_.cell_at(row - 1, col - 1).is_space()) {
-            return true;
-        }
-        if (col + 1 < of_column_count() && screen_.cell_at(row - 1, col + 1).is_space()) {
-            return true;
-        }
-    }
-    for (const CellPos& to : screen_.cell_at(row, col).to_cells) {
-        if (is_inside(to) && screen_.cell_at(to.row, to.col).is_space()) {
-            return true;
-        }
-    }
-    return false;
-}
 
 CellPos PanelGame::of_get_down_target(int row, int col) const {
     const Cell& piece = screen_.cell_at(row, col);
