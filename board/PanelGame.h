@@ -563,6 +563,7 @@ private:
     // Sends the sprite now at `to` on its way from `from`, by the kind of move.
     void of_start_move(SpriteSymbol* symbol, const CellPos& from, const CellPos& to, bool continuing);
     bool is_column_filling(const CellPos& candidate) const;
+    bool has_empty_receiver(int row, int col) const;
     bool has_visited(const CellPos& piece, const CellPos& cell) const;
     bool is_any_symbol_waiting() const;
     bool is_settled() const;
@@ -616,6 +617,8 @@ private:
     Matrix<std::vector<CellPos>> fall_trails_;
     bool has_portals_ = false;
     std::vector<CellPos> falling_cells_;  // scratch of of_step_falls
+    // False once a look found no held sprite and the falls have held none since.
+    mutable bool maybe_waiting_ = false;
     std::vector<CellPos> cleared_cells_;  // the cells of the current round
 };
 

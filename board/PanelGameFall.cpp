@@ -59,6 +59,27 @@ void PanelGame::update(float dt) {
     of_step_falls(dt);
 }
 
+// Every cell of_get_down_target can answer is empty: the one below, a portal's receiver or a gap beside.
+// Asked for most pieces in every frame of a fall: the row below is looked up once, and a cell's own symbol
+// is read first, since it rules out most cells at once.
+inline bool PanelGame::has_empty_receiver(int row, int col) const {
+    const auto is_empty = [](const std::unique_ptr<Cell>& cell) { return cell->symbol < 0 && cell->is_space(); };
+    if (row > 0) {
+        const auto& below = screen_.cells[static_cast<std::size_t>(row - 1)];
+        const auto c = static_cast<std::size_t>(col);
+        if (is_empty(below[c]) || (col > 0 && is_empty(below[c - 1])) ||
+            (col + 1 < of_column_count() && is_empty(below[c + 1]))) {
+            return true;
+        }
+    }
+    for (const CellPos& to : cell_at(row, col).to_cells) {
+        if (is_inside(to) && is_empty(screen_.cells[static_cast<std::size_t>(to.row)][static_cast<std::size_t>(to.col)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Columns from the left, each from the bottom up: a piece that moves down frees its cell for the one above
 // in the same pass.
 void PanelGame::of_spawn_and_assign() {
@@ -70,7 +91,7 @@ void PanelGame::of_spawn_and_assign() {
                 continue;
             }
             Cell& cell = cell_at(row, col);
-            if (cell.is_space() && cell.spawner) {
+            if (cell.spawner && cell.is_space()) {
                 // A new piece, too, waits until the cell's clearing effect has shown.
                 if (now - fall.emptied_at[row][col] < kAssignWait) {
                     continue;
@@ -98,13 +119,15 @@ void PanelGame::of_spawn_and_assign() {
                     continue;
                 }
             }
-            const CellPos next = of_get_down_target(row, col);
+            // Most pieces rest on a full cell: the search (and its rand() draw) only runs beside an empty one.
+            const CellPos next = has_empty_receiver(row, col) ? of_get_down_target(row, col) : CellPos();
             if (!is_inside(next)) {
                 symbol->hold = false;
                 continue;
             }
             if (now - fall.emptied_at[next.row][next.col] < kAssignWait) {
                 symbol->hold = true;
+                maybe_waiting_ = true;
                 continue;
             }
             symbol->hold = false;
@@ -143,6 +166,7 @@ void PanelGame::of_step_falls(float dt) {
         if (now - fall.emptied_at[next.row][next.col] < kContinueWait) {
             // It stays on its target, still falling, and tries again next frame.
             symbol->hold = true;
+            maybe_waiting_ = true;
             continue;
         }
         symbol->hold = false;
@@ -253,7 +277,11 @@ void PanelGame::of_probe_match() {
 }
 
 bool PanelGame::is_any_symbol_waiting() const {
-    // Asked in every frame: a plain loop.
+    // Asked in every frame; only the falls hold a sprite, so once a look found none the answer stands until
+    // they hold one again.
+    if (!maybe_waiting_) {
+        return false;
+    }
     for (const auto& row : nodes.symbols) {
         for (const SpriteSymbol* symbol : row) {
             if (symbol != nullptr && symbol->hold) {
@@ -261,6 +289,7 @@ bool PanelGame::is_any_symbol_waiting() const {
             }
         }
     }
+    maybe_waiting_ = false;
     return false;
 }
 

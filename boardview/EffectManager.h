@@ -3,11 +3,15 @@
 // show; the board logic changes the cells, and waits for the long effects through its effects_in_flight
 // counter, which the beams and the fish missiles raise when they start and lower when they end.
 
+#include "engine/Animation.h"
 #include "engine/Geometry.h"
+#include "engine/RefPtr.h"
 #include "level/CellPos.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Cell;
 class LevelScreen;
@@ -109,6 +113,12 @@ public:
     // as the piece layer shows the pieces, so that a sweep never runs over the panels around the board.
     engine::ClippingNode* sweep_layer() const { return sweep_layer_; }
 
+    // The frame names of a colour piece's explosion: its still picture and its flip-book.
+    struct BoxExpNames {
+        std::string still;
+        std::vector<std::string> frames;
+    };
+
     engine::Node* board_node = nullptr;  // "panel_game"; not owned
     PanelGame* board = nullptr;          // not owned
     std::int64_t fish_in_flight = 0;     // fish missiles still flying
@@ -118,6 +128,8 @@ private:
     const LevelTarget& target_;
     SoundPlayer& sounds_;
     engine::ClippingNode* sweep_layer_ = nullptr;  // child of the board node; shown only while sweeps run
+    // The explosion flip-book of each piece colour, made at its first use.
+    std::array<engine::RefPtr<engine::Animation>, 8> box_exp_animations_;
     int sweeps_running_ = 0;
 
     void of_init_sweep_layer();
@@ -137,6 +149,7 @@ private:
     void play_cleared_stone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_bigstone(int row, int col, const Cell& before, const Cell& after);
     void play_cleared_piece(int row, int col, const Cell& before, const Cell& after);
+    engine::Animation* box_exp_animation(int color, const std::vector<std::string>& frames);
     // A layer's count before and after a clear.
     struct LevelChange {
         int old_level;

@@ -22,6 +22,7 @@
 #include "level/LevelScreen.h"
 #include "level/LevelTarget.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ int remaining(const Cell& after, int symbol, int count) {
 
 std::string numbered(const std::string& stem, int number) {
     return stem + std::to_string(number) + ".png";
+}
+
+EffectManager::BoxExpNames make_box_exp_names(int color) {
+    const std::string stem = "movie_f" + std::to_string(color) + "_0000";
+    EffectManager::BoxExpNames names;
+    names.still = numbered(stem, 0);
+    for (int i = 1; i <= 7; ++i) {
+        names.frames.push_back(numbered(stem, i));
+    }
+    return names;
+}
+
+// The names of the piece colours' explosions, made once: every cleared piece asks for them.
+const EffectManager::BoxExpNames& box_exp_names(int color, EffectManager::BoxExpNames& scratch) {
+    static const std::array<EffectManager::BoxExpNames, 8> kNames = [] {
+        std::array<EffectManager::BoxExpNames, 8> names;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            names[c] = make_box_exp_names(static_cast<int>(c));
+        }
+        return names;
+    }();
+    if (color >= 0 && color < static_cast<int>(kNames.size())) {
+        return kNames[static_cast<std::size_t>(color)];
+    }
+    scratch = make_box_exp_names(color);
+    return scratch;
 }
 
 }  // namespace
@@ -329,20 +356,35 @@ void EffectManager::of_play_movie_box_exp(int row, int col, int color) {
     if (is_gathering(row, col)) {
         return;
     }
-    const std::string stem = "movie_f" + std::to_string(color) + "_0000";
-    engine::Sprite* burst = engine::Sprite::createWithSpriteFrameName(stem + "0.png");
+    BoxExpNames scratch;
+    const BoxExpNames& names = box_exp_names(color, scratch);
+    engine::Sprite* burst = engine::Sprite::createWithSpriteFrameName(names.still);
     burst->setPosition(centre(row, col));
     burst->setScale(1.8f * board_scale());
     burst->setOpacity(220);
     burst->setRotation(static_cast<float>(DisplayRandom::of_below(360)));
     burst->setVisible(false);
-    std::vector<std::string> frames;
-    for (int i = 1; i <= 7; ++i) {
-        frames.push_back(stem + std::to_string(i) + ".png");
-    }
-    burst->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.15f), engine::Show::create(),
-         engine::Animate::create(engine::Animation::createWithSpriteFrameNames(frames, 0.04f)),
-         engine::RemoveSelf::create()}));
+    burst->runAction(engine::Sequence::create({engine::DelayTime::create(0.15f), engine::Show::create(),
+                                               engine::Animate::create(box_exp_animation(color, names.frames)),
+                                               engine::RemoveSelf::create()}));
     board->plates.layer_depth4->addChild(burst, 0);
+}
+
+// Every cleared piece plays one: the flip-book of a colour is looked up once, and kept only when all its
+// frames were found (a placeholder frame is looked up again next time, as it would be without the keeping).
+engine::Animation* EffectManager::box_exp_animation(int color, const std::vector<std::string>& frames) {
+    const bool keepable = color >= 0 && color < static_cast<int>(box_exp_animations_.size());
+    if (keepable && box_exp_animations_[static_cast<std::size_t>(color)]) {
+        return box_exp_animations_[static_cast<std::size_t>(color)].get();
+    }
+    engine::Animation* animation = engine::Animation::createWithSpriteFrameNames(frames, 0.04f);
+    const auto& made = animation->getFrames();
+    bool complete = made.size() == frames.size();
+    for (std::size_t i = 0; complete && i < frames.size(); ++i) {
+        complete = engine::SpriteFrameCache::instance().getSpriteFrameByName(frames[i]) == made[i].get();
+    }
+    if (keepable && complete) {
+        box_exp_animations_[static_cast<std::size_t>(color)] = animation;
+    }
+    return animation;
 }

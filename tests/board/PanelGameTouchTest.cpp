@@ -3,6 +3,7 @@
 #include "boardview/SpriteSymbol.h"
 #include "common/PUI.h"
 #include "engine/Clock.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
@@ -142,7 +143,8 @@ TEST_F(PanelGameTouchTest, ALinePieceNoSwapWouldSetOffGoesOffWhereItStands) {
         picture = BoardText::with(picture, stone, "a");
     }
     ASSERT_TRUE(openMoves(picture, 20));
-    SpriteSymbol* line = symbol(2, 2);
+    // Held, so that the piece that comes after it cannot be made at its address.
+    const engine::RefPtr<SpriteSymbol> line = symbol(2, 2);
     TestDriver::touchBegan(cellPoint(2, 2));
     EXPECT_TRUE(board().play.busy);
     EXPECT_EQ(g->moves_left, 19);
@@ -150,7 +152,7 @@ TEST_F(PanelGameTouchTest, ALinePieceNoSwapWouldSetOffGoesOffWhereItStands) {
     EXPECT_FALSE(line->moving);
     TestDriver::touchEnded(cellPoint(2, 2));
     ASSERT_TRUE(settle());
-    EXPECT_NE(symbol(2, 2), line);
+    EXPECT_NE(symbol(2, 2), line.get());
 }
 
 TEST_F(PanelGameTouchTest, ExtraMovesGoFirstAndTheLastMovesWarn) {

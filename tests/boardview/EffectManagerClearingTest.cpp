@@ -5,6 +5,7 @@
 #include "boardview/SpriteSymbol.h"
 #include "engine/ParticleBatchNode.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TestDriver.h"
@@ -89,6 +90,31 @@ TEST_F(EffectManagerClearingTest, AClearingEffectWaitsForItsRecordsDelay) {
         EXPECT_EQ(burst->getResourceName(), "movie_f2_00000.png");
         TestDriver::advance(1);
         EXPECT_EQ(board().plates.layer_depth4->getChildrenCount(), shown);
+    }
+}
+
+// The flip-book of a colour is kept after its first use: every later burst must still show all its frames.
+TEST_F(EffectManagerClearingTest, EveryBurstOfAColourShowsTheSameSevenFrames) {
+    std::vector<const engine::SpriteFrame*> expected;
+    for (int i = 1; i <= 7; ++i) {
+        expected.push_back(
+            engine::SpriteFrameCache::instance().getSpriteFrameByName("movie_f2_0000" + std::to_string(i) + ".png"));
+        ASSERT_NE(expected.back(), nullptr);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        effects().of_play_movie_box_exp(3, 3, 2);
+        const engine::RefPtr<engine::Sprite> burst =
+            dynamic_cast<engine::Sprite*>(board().plates.layer_depth4->getChildren().back());
+        ASSERT_TRUE(burst);
+        std::vector<const engine::SpriteFrame*> shown;
+        while (burst->getParent() != nullptr) {
+            TestDriver::step();
+            if (burst->isVisible() && (shown.empty() || shown.back() != burst->getSpriteFrame())) {
+                shown.push_back(burst->getSpriteFrame());
+            }
+        }
+        EXPECT_EQ(shown, expected);
     }
 }
 
