@@ -458,7 +458,9 @@ void Node::stepActions(float dt, std::uint64_t frame) {
         }
     }
     stepping_actions_ = false;
-    compactActions();
+    if (actions_need_compaction_) {
+        compactActions();
+    }
 }
 
 // --- Schedules
