@@ -30,7 +30,13 @@ Node* resolvePath(Node* root, const std::string& path) {
 }
 
 std::uint8_t toOpacity(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    const float clamped = std::clamp(value, 0.0f, 255.0f);
+    if (!(clamped >= 0)) {
+        return static_cast<std::uint8_t>(std::lround(clamped));  // not a number
+    }
+    // Rounds half away from zero as lround does, without the library call: in a double, clamped + 0.5 is
+    // exact wherever the sum could reach the next whole number.
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(clamped) + 0.5));
 }
 
 }  // namespace
@@ -140,7 +146,7 @@ void Timeline::step(float dt) {
     }
     elapsed_ += dt;
     const int span = end_ - start_;
-    int advanced = static_cast<int>(std::floor(elapsed_ * kFramesPerSecond + kFrameEpsilon));
+    int advanced = floorToInt(elapsed_ * kFramesPerSecond + kFrameEpsilon);
     if (!loop_) {
         if (advanced >= span) {
             current_ = end_;
