@@ -73,7 +73,8 @@ void Sequence::update(float t) {
                 action->update(static_cast<float>(progressWithin(time - begin, end - begin)));
                 if (!current_checked_) {
                     current_checked_ = true;
-                    if (typeid(*action) == typeid(DelayTime)) {
+                    // Exact types only: a subclass may do something in its update.
+                    if (typeid(*action) == typeid(DelayTime) && typeid(*this) == typeid(Sequence)) {
                         quietenDelay(end);
                     }
                 }
