@@ -86,4 +86,27 @@ void BM_FrameStepOfOneShotSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStepOfOneShotSequences)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Most of the actions running on a board wait: a short move, then a long delay before a call.
+void BM_FrameStepOfWaitingSequences(benchmark::State& state) {
+    long calls = 0;
+    TestDriver::reset();
+    Scene* scene = Scene::create();
+    TestDriver::runScene(scene);
+    for (int i = 0; i < state.range(0); ++i) {
+        Sprite* sprite = Sprite::create();
+        scene->addChild(sprite);
+        sprite->runAction(Sequence::create({MoveBy::create(0.1f, {0, -20}),
+                                            DelayTime::create(1000 + static_cast<float>(i % 7) * 0.01f),
+                                            CallFunc::create([&calls] { ++calls; })}));
+    }
+    TestDriver::step();
+    for (auto _ : state) {
+        TestDriver::step(TestDriver::kFrame);
+    }
+    benchmark::DoNotOptimize(calls);
+    state.counters["calls"] = static_cast<double>(calls);
+    TestDriver::reset();
+}
+BENCHMARK(BM_FrameStepOfWaitingSequences)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -38,6 +38,12 @@ protected:
     // The progress `into` seconds of a part `length` seconds long, where a time within the epsilon of the
     // part's start is its start (times rebuilt from a float progress carry that much noise).
     static double progressWithin(double into, double length) { return into <= kTimeEpsilon ? 0 : into / length; }
+    // static_cast<int>(std::floor(x)) for an x within the int range, without the library call: frame
+    // counting runs it in every step.
+    static int floorToInt(double x) {
+        const int whole = static_cast<int>(x);
+        return whole > x ? whole - 1 : whole;
+    }
 
     Node* target_ = nullptr;
 

@@ -19,6 +19,7 @@ void ActionManager::untrack(Node* node) {
     const int slot = node->actionSlot();
     if (slot >= 0 && static_cast<std::size_t>(slot) < nodes_.size() && nodes_[slot] == node) {
         nodes_[slot] = nullptr;
+        needs_compaction_ = true;
     }
     node->setActionSlot(-1);
 }
@@ -34,7 +35,9 @@ void ActionManager::update(float dt, std::uint64_t frame) {
         RefPtr<Node> keep(node);
         node->stepActions(dt, frame);
     }
-    compact();
+    if (needs_compaction_) {
+        compact();
+    }
 }
 
 void ActionManager::compact() {
@@ -51,6 +54,7 @@ void ActionManager::compact() {
         nodes_[kept++] = node;
     }
     nodes_.resize(kept);
+    needs_compaction_ = false;
 }
 
 void ActionManager::clear() {
@@ -60,6 +64,7 @@ void ActionManager::clear() {
         }
     }
     nodes_.clear();
+    needs_compaction_ = false;
 }
 
 std::size_t ActionManager::trackedNodeCount() const {

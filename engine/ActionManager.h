@@ -16,6 +16,8 @@ public:
     void track(Node* node);
     // Takes the node off the list (a node being destroyed).
     void untrack(Node* node);
+    // A listed node ran out of actions: the next update drops it (`Node` calls it).
+    void noteIdle() { needs_compaction_ = true; }
     // Steps every active node's actions; nodes left with none drop off the list.
     void update(float dt, std::uint64_t frame);
     // Forgets every node (tests); the nodes keep their actions.
@@ -27,6 +29,8 @@ private:
     void compact();
 
     std::vector<Node*> nodes_;  // not owned; null where a node went away during a step
+    // Most frames no node goes idle or away, and compacting would change nothing.
+    bool needs_compaction_ = false;
 };
 
 }  // namespace engine

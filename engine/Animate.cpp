@@ -2,7 +2,6 @@
 
 #include "engine/Sprite.h"
 
-#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -57,8 +56,7 @@ void Animate::update(float t) {
     const int count = static_cast<int>(frames.size());
     int index = count - 1;
     if (t < 1) {
-        const double position = std::floor(static_cast<double>(t) * count * animation_->getLoops());
-        index = static_cast<int>(position) % count;
+        index = floorToInt(static_cast<double>(t) * count * animation_->getLoops()) % count;
         index = index < 0 ? 0 : index;
     }
     if (index != shown_) {

@@ -16,11 +16,15 @@ void IntervalAction::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
     stepped_ = false;
+    quiet_until_ = -std::numeric_limits<double>::infinity();
 }
 
 void IntervalAction::step(float dt) {
     elapsed_ += dt;
     stepped_ = true;
+    if (elapsed_ < quiet_until_) {
+        return;
+    }
     double progress = 1;
     if (elapsed_ < duration_ - kTimeEpsilon) {
         progress = elapsed_ / duration_;

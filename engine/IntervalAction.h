@@ -4,6 +4,8 @@
 
 #include "engine/FiniteTimeAction.h"
 
+#include <limits>
+
 namespace engine {
 
 class IntervalAction : public FiniteTimeAction {
@@ -22,6 +24,11 @@ public:
 
     IntervalAction* clone() const override { return nullptr; }
     IntervalAction* reverse() const override { return nullptr; }
+
+protected:
+    // A step that leaves the elapsed time below this only adds its time: the subclass knows its update would
+    // change nothing there. Reset by each start.
+    double quiet_until_ = -std::numeric_limits<double>::infinity();
 
 private:
     double elapsed_ = 0;

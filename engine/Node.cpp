@@ -361,6 +361,9 @@ void Node::removeActionAt(std::size_t index) {
     entry.action = nullptr;
     --live_actions_;
     actions_need_compaction_ = true;
+    if (live_actions_ == 0 && action_slot_ >= 0) {
+        Director::instance().getActionManager().noteIdle();
+    }
     if (started) {
         action->stop();
     }
@@ -455,7 +458,9 @@ void Node::stepActions(float dt, std::uint64_t frame) {
         }
     }
     stepping_actions_ = false;
-    compactActions();
+    if (actions_need_compaction_) {
+        compactActions();
+    }
 }
 
 // --- Schedules

@@ -20,7 +20,8 @@ void Ref::releaseLast() {
 }
 
 Ref* Ref::autorelease() {
-    AutoreleasePool::instance().add(this);
+    static AutoreleasePool& pool = AutoreleasePool::instance();  // every factory comes here
+    pool.add(this);
     return this;
 }
 

@@ -1,5 +1,10 @@
 #include "engine/Sequence.h"
 
+#include "engine/DelayTime.h"
+
+#include <limits>
+#include <typeinfo>
+
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -40,6 +45,7 @@ void Sequence::startWithTarget(Node* target) {
     current_ = 0;
     current_begin_ = 0;
     current_started_ = false;
+    current_checked_ = false;
 }
 
 void Sequence::stop() {
@@ -47,6 +53,7 @@ void Sequence::stop() {
         actions_.at(current_)->stop();
     }
     current_started_ = false;
+    quiet_until_ = -std::numeric_limits<double>::infinity();
     IntervalAction::stop();
 }
 
@@ -64,6 +71,13 @@ void Sequence::update(float t) {
             // Not reached yet; a zero-length part waits (an easing curve can pull the time below its start).
             if (end - begin > kTimeEpsilon) {
                 action->update(static_cast<float>(progressWithin(time - begin, end - begin)));
+                if (!current_checked_) {
+                    current_checked_ = true;
+                    // Exact types only: a subclass may do something in its update.
+                    if (typeid(*action) == typeid(DelayTime) && typeid(*this) == typeid(Sequence)) {
+                        quietenDelay(end);
+                    }
+                }
             }
             return;
         }
@@ -73,9 +87,31 @@ void Sequence::update(float t) {
             return;
         }
         action->stop();
-        ++current_;
-        current_begin_ = end;
-        current_started_ = false;
+        advancePart(end);
+    }
+}
+
+void Sequence::advancePart(double end) {
+    ++current_;
+    current_begin_ = end;
+    current_started_ = false;
+    current_checked_ = false;
+    quiet_until_ = -std::numeric_limits<double>::infinity();
+}
+
+void Sequence::quietenDelay(double end) {
+    // Many sequences spend most of their frames waiting in a delay, whose update does nothing. Below the
+    // elapsed time found here a step would only reach that update, so it may stop at adding its time. The
+    // time a step gives `update` grows with the elapsed time, so one elapsed time checked the way a step
+    // computes it bounds every earlier one.
+    const double candidate = (end - kTimeEpsilon) / (1 + 1e-6);
+    double progress = 1;
+    if (candidate < duration_ - kTimeEpsilon) {
+        progress = candidate / duration_;
+    }
+    const float t = static_cast<float>(progress < 0 ? 0 : progress);
+    if (t < 1 && t * static_cast<double>(duration_) < end - kTimeEpsilon) {
+        quiet_until_ = candidate;
     }
 }
 

@@ -29,10 +29,15 @@ public:
     void update(float t) override;
 
 private:
+    // Called while the current part is a delay: lets the steps that stay inside it skip the update.
+    void quietenDelay(double end);
+    void advancePart(double end);
+
     ActionParts actions_;
     std::size_t current_ = 0;     // the part playing now
     double current_begin_ = 0;    // the time at which it begins: the sum of the durations before it
     bool current_started_ = false;
+    bool current_checked_ = false;  // the current part was looked at for a delay to wait through quietly
 };
 
 }  // namespace engine

@@ -30,7 +30,13 @@ Node* resolvePath(Node* root, const std::string& path) {
 }
 
 std::uint8_t toOpacity(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    const float clamped = std::clamp(value, 0.0f, 255.0f);
+    if (!(clamped >= 0)) {
+        return static_cast<std::uint8_t>(std::lround(clamped));  // not a number
+    }
+    // Rounds half away from zero as lround does, without the library call: in a double, clamped + 0.5 is
+    // exact wherever the sum could reach the next whole number.
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(clamped) + 0.5));
 }
 
 }  // namespace
@@ -65,6 +71,7 @@ void Timeline::play(int start_frame, int end_frame, bool loop) {
     end_ = end_frame < 0 ? data_->last_frame : std::max(start_, clampFrame(end_frame));
     current_ = start_;
     loop_ = loop && end_ > start_;
+    loop_values_.clear();
     playing_ = true;
     positioned_ = true;
     elapsed_ = 0;
@@ -83,6 +90,7 @@ bool Timeline::playRange(const std::string& name, bool loop) {
 void Timeline::showFrame(int frame) {
     start_ = end_ = current_ = clampFrame(frame);
     loop_ = false;
+    loop_values_.clear();
     playing_ = false;
     positioned_ = true;
     elapsed_ = 0;
@@ -131,6 +139,7 @@ void Timeline::bind(Node* node) {
 
 void Timeline::unbind() {
     bindings_.clear();
+    loop_values_.clear();
     node_ = nullptr;
 }
 
@@ -140,7 +149,7 @@ void Timeline::step(float dt) {
     }
     elapsed_ += dt;
     const int span = end_ - start_;
-    int advanced = static_cast<int>(std::floor(elapsed_ * kFramesPerSecond + kFrameEpsilon));
+    int advanced = floorToInt(elapsed_ * kFramesPerSecond + kFrameEpsilon);
     if (!loop_) {
         if (advanced >= span) {
             current_ = end_;
@@ -160,9 +169,29 @@ void Timeline::step(float dt) {
         advanced -= rounds * span;
     }
     current_ = start_ + advanced;
-    applyFrame(current_);
+    if (wrapped && loop_values_.empty()) {
+        recordLoop();
+    }
+    // Later rounds replay the recorded values: the same numbers without the key search and the weighting.
+    if (loop_values_.empty() || advanced < 0) {
+        applyFrame(current_);
+    } else {
+        const Vec2* row = &loop_values_[static_cast<std::size_t>(current_ - start_) * bindings_.size()];
+        for (const Binding& binding : bindings_) {
+            applyValue(binding, *row++);
+        }
+    }
     if (wrapped) {
         reachLastFrame();
+    }
+}
+
+void Timeline::recordLoop() {
+    loop_values_.reserve(static_cast<std::size_t>(end_ - start_) * bindings_.size());
+    for (int frame = start_; frame < end_; ++frame) {
+        for (Binding& binding : bindings_) {
+            loop_values_.push_back(binding.track->valueAt(frame, binding.key_hint));
+        }
     }
 }
 
@@ -176,26 +205,28 @@ void Timeline::reachLastFrame() {
 
 void Timeline::applyFrame(int frame) {
     for (Binding& binding : bindings_) {
-        const TimelineData::Track& track = *binding.track;
-        const Vec2 value = track.valueAt(frame, binding.key_hint);
-        Node* node = binding.node;
-        switch (track.property) {
-            case TimelineData::Property::Position:
-                node->setPosition(value);
-                break;
-            case TimelineData::Property::Scale:
-                node->setScale(value.x, value.y);
-                break;
-            case TimelineData::Property::Rotation:
-                node->setRotation(value.x);
-                break;
-            case TimelineData::Property::Opacity:
-                node->setOpacity(toOpacity(value.x));
-                break;
-            case TimelineData::Property::Visible:
-                node->setVisible(value.x != 0);
-                break;
-        }
+        applyValue(binding, binding.track->valueAt(frame, binding.key_hint));
+    }
+}
+
+void Timeline::applyValue(const Binding& binding, Vec2 value) {
+    Node* node = binding.node;
+    switch (binding.track->property) {
+        case TimelineData::Property::Position:
+            node->setPosition(value);
+            break;
+        case TimelineData::Property::Scale:
+            node->setScale(value.x, value.y);
+            break;
+        case TimelineData::Property::Rotation:
+            node->setRotation(value.x);
+            break;
+        case TimelineData::Property::Opacity:
+            node->setOpacity(toOpacity(value.x));
+            break;
+        case TimelineData::Property::Visible:
+            node->setVisible(value.x != 0);
+            break;
     }
 }
 

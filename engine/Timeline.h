@@ -78,12 +78,17 @@ private:
     void bind(Node* node);
     void unbind();
     void applyFrame(int frame);
+    void applyValue(const Binding& binding, Vec2 value);
+    // Keeps the values of every frame of the looped range, so that the rounds after the first only set them.
+    void recordLoop();
     void reachLastFrame();
     int clampFrame(int frame) const;
 
     std::shared_ptr<const TimelineData> data_;
     Node* node_ = nullptr;
     std::vector<Binding> bindings_;
+    // While looping after a wrap: the values of frames start_ to end_ - 1, a row of one per binding each.
+    std::vector<Vec2> loop_values_;
     std::function<void()> last_frame_callback_;
     int start_ = 0;
     int end_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
+#include "engine/IntervalAction.h"
 #include "engine/MoveBy.h"
 #include "engine/Repeat.h"
 #include "engine/RepeatForever.h"
@@ -133,6 +134,52 @@ TEST_F(SequenceTest, ClonesRunApartOnTwoNodesAndReverseRunsThePartsBackwards) {
     TestDriver::step(0.5);
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
     EXPECT_EQ(Sequence::create({MoveBy::create(1, {}), note("x")})->clone()->getDuration(), 1.0f);
+}
+
+// Waits as a delay does, but is not one: the sequence steps it in full every frame.
+class PlainWait : public IntervalAction {
+public:
+    explicit PlainWait(float seconds) {
+        initWithDuration(seconds);
+        autorelease();
+    }
+};
+
+TEST_F(SequenceTest, ADelayPartEndsInTheSameStepAsAnyOtherWaitOfItsLength) {
+    struct Case {
+        const char* name;
+        float before;  // a move ahead of the delay
+        float delay;
+        double dt;
+    };
+    const Case cases[] = {{"a long delay", 0.6f, 2.0f, TestDriver::kFrame},
+                          {"a delay first", 0, 0.1f, TestDriver::kFrame},
+                          {"whole frames", 0, 10 / 60.0f, TestDriver::kFrame},
+                          {"uneven steps", 0.25f, 0.35f, 0.013},
+                          {"steps longer than the delay", 0.1f, 0.01f, 0.05}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->setPosition(0, 0);
+        Node* other = Node::create();
+        scene->addChild(other);
+        std::vector<int> ended_at[2];
+        int frame = 0;
+        Node* nodes[2] = {node, other};
+        for (int kind = 0; kind < 2; ++kind) {
+            FiniteTimeAction* wait = kind == 0 ? static_cast<FiniteTimeAction*>(DelayTime::create(c.delay))
+                                               : new PlainWait(c.delay);
+            nodes[kind]->runAction(Sequence::create({MoveBy::create(c.before, {10, 0}), wait,
+                                                     CallFunc::create([&, kind] { ended_at[kind].push_back(frame); }),
+                                                     MoveBy::create(0.1f, {0, 10})}));
+        }
+        for (frame = 0; frame < 400; ++frame) {
+            TestDriver::step(c.dt);
+            EXPECT_EQ(node->getPosition(), other->getPosition()) << "frame " << frame;
+        }
+        EXPECT_EQ(ended_at[0].size(), 1u);
+        EXPECT_EQ(ended_at[0], ended_at[1]);
+        other->removeFromParent();
+    }
 }
 
 }  // namespace

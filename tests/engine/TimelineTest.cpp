@@ -220,4 +220,42 @@ TEST_F(TimelineTest, ANewTimelineFromTheSameFilePlaysTheExitPartAfterTheFirstIsK
     EXPECT_EQ(copy->getBoundNode(), nullptr);
 }
 
+TEST_F(TimelineTest, LaterRoundsOfALoopShowWhatTheirFramesShowWhenPlayedAnew) {
+    struct Case {
+        const char* what;
+        int start;
+        int end;
+        double dt;
+    };
+    const Case cases[] = {{"whole frames", 5, 45, TestDriver::kFrame},
+                          {"uneven steps", 0, 30, 0.013},
+                          {"steps of several frames", 12, 60, 0.07}};
+    Node* twin = LayoutLoader::createNode("csb/movie.csb");
+    node->addChild(twin);
+    Timeline* shown = LayoutLoader::createTimeline("csb/movie.csb");
+    shown->runOn(twin);
+    Node* twin_a = twin->findDescendant("node_a");
+    Node* twin_b = twin->findDescendant("sp_b");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        movie->stopAllActions();
+        Timeline* timeline = runTimeline();
+        timeline->play(c.start, c.end, true);
+        for (int step = 0; step < 200; ++step) {
+            if (step == 120) {
+                timeline->play(c.start + 3, c.end - 2, true);  // a new range forgets the old one's rounds
+            }
+            TestDriver::step(c.dt);
+            shown->showFrame(timeline->getCurrentFrame());
+            EXPECT_EQ(a->getPosition(), twin_a->getPosition()) << "step " << step;
+            EXPECT_EQ(a->getOpacity(), twin_a->getOpacity()) << "step " << step;
+            EXPECT_EQ(b->getScaleX(), twin_b->getScaleX()) << "step " << step;
+            EXPECT_EQ(b->getScaleY(), twin_b->getScaleY()) << "step " << step;
+            EXPECT_EQ(b->getRotation(), twin_b->getRotation()) << "step " << step;
+            EXPECT_EQ(b->isVisible(), twin_b->isVisible()) << "step " << step;
+        }
+        EXPECT_GE(last_frames, 3);
+    }
+}
+
 }  // namespace
