@@ -1,21 +1,17 @@
 // The board's effects as the player sees them, drawn by the software renderer at the window's 540 x 960 with
 // the generated art: a line sweep stays on the board, and a colour bomb's beams are seen on their way.
 
-#include "host/DesktopGame.h"
-
 #include "board/PanelGame.h"
 #include "boardview/EffectManager.h"
 #include "engine/Bitmap.h"
-#include "engine/SoftwareBackEnd.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
 
-#include "tests/support/BoardPlayTest.h"
+#include "tests/tools/BoardScreenshotTest.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,41 +20,7 @@ namespace {
 using engine::TestDriver;
 using engine::Vec2;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kScale = 0.5f;  // picture pixels per screen point
-
-class BoardEffectPictureTest : public BoardPlayTest {
-protected:
-    void SetUp() override {
-        BoardPlayTest::SetUp();
-        DesktopGame::preloadSheets();
-    }
-
-    engine::Bitmap frame() const {
-        engine::SoftwareBackEnd back_end(kWidth, kHeight);
-        back_end.renderScene();
-        return back_end.canvas();
-    }
-
-    // The picture pixel under a screen point (y up).
-    static engine::Color4B at(const engine::Bitmap& picture, const Vec2& point) {
-        const int x = static_cast<int>(std::lround(point.x * kScale));
-        const int y = kHeight - 1 - static_cast<int>(std::lround(point.y * kScale));
-        return picture.pixel(x, y);
-    }
-
-    static int difference(const engine::Color4B& a, const engine::Color4B& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-
-    static bool isBright(const engine::Color4B& pixel) { return pixel.r > 200 && pixel.g > 200 && pixel.b > 200; }
-
-    // The screen point of a board point.
-    Vec2 screenPoint(const Vec2& board_point) const {
-        return board().plates.piece_layer->convertToWorldSpace(board_point);
-    }
-};
+class BoardEffectPictureTest : public BoardScreenshotTest {};
 
 TEST_F(BoardEffectPictureTest, AColumnSweepLightsTheBoardAndStopsAtItsEdges) {
     ASSERT_TRUE(openBoard(BoardText(BoardText::dead(9, 9)).key("moves_total", "20")));
@@ -72,7 +34,7 @@ TEST_F(BoardEffectPictureTest, AColumnSweepLightsTheBoardAndStopsAtItsEdges) {
     int changed_outside = 0;
     // Down the column's middle, from well below the board to well above it.
     for (float y = -6 * s; y <= 15 * s; y += s / 8) {
-        const Vec2 point = screenPoint(Vec2(x, y));
+        const Vec2 point(x, y);
         const int change = difference(at(during, point), at(before, point));
         const bool inside = y > 0 && y < 9 * s;
         lit_inside += inside && change > 60 ? 1 : 0;
@@ -106,7 +68,7 @@ TEST_F(BoardEffectPictureTest, AColourBombsBeamsAreSeenOnTheirWayToEveryPieceOfT
     int lit = 0;
     for (const CellPos& target : targets) {
         const Vec2 end = board().of_cell_center(target.row, target.col);
-        const Vec2 middle = screenPoint((source + end) * 0.5f);
+        const Vec2 middle = (source + end) * 0.5f;
         if (isBright(at(during, middle)) && !isBright(at(before, middle))) {
             ++lit;
         }

@@ -3,21 +3,17 @@
 // while its beams fly. Each picture is also written beside the test ("board_terrain_outline.png",
 // "board_colour_bomb_line.png") for a look by eye.
 
-#include "host/DesktopGame.h"
-
 #include "board/PanelGame.h"
 #include "engine/Bitmap.h"
-#include "engine/SoftwareBackEnd.h"
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "level/Cell.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
 
-#include "tests/support/BoardPlayTest.h"
 #include "tests/support/LevelText.h"
+#include "tests/tools/BoardScreenshotTest.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,41 +22,7 @@ namespace {
 using engine::TestDriver;
 using engine::Vec2;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kScale = 0.5f;  // picture pixels per screen point
-
-class BoardTerrainPictureTest : public BoardPlayTest {
-protected:
-    void SetUp() override {
-        BoardPlayTest::SetUp();
-        DesktopGame::preloadSheets();
-    }
-
-    static engine::Bitmap frame() {
-        engine::SoftwareBackEnd back_end(kWidth, kHeight);
-        back_end.renderScene();
-        return back_end.canvas();
-    }
-
-    static void save(const engine::Bitmap& picture, const std::string& name) {
-        EXPECT_TRUE(picture.savePng(name, true)) << name;
-    }
-
-    // The picture pixel under a board point (in the board's layers).
-    engine::Color4B at(const engine::Bitmap& picture, const Vec2& board_point) const {
-        const Vec2 point = board().plates.piece_layer->convertToWorldSpace(board_point);
-        const int x = static_cast<int>(std::lround(point.x * kScale));
-        const int y = kHeight - 1 - static_cast<int>(std::lround(point.y * kScale));
-        return picture.pixel(x, y);
-    }
-
-    static int difference(const engine::Color4B& a, const engine::Color4B& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-
-    static bool isBright(const engine::Color4B& pixel) { return pixel.r > 200 && pixel.g > 200 && pixel.b > 200; }
-};
+class BoardTerrainPictureTest : public BoardScreenshotTest {};
 
 // A 7 x 7 board without its centre cell and its top-right corner: a rim runs just outside every edge of the
 // cells, round the corners and the hole, and nowhere over the cells' tiles or far from them.
