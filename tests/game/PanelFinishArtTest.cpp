@@ -14,6 +14,7 @@
 #include "meta/PhotoCollect.h"
 #include "platform/DesktopVornePub.h"
 
+#include "tests/game/ForcedPhotoPiece.h"
 #include "tests/support/DesktopJavaSide.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/NameList.h"
@@ -27,17 +28,6 @@ namespace {
 using engine::MissingAssets;
 using engine::TestDriver;
 
-// The forced photo piece is a switch of the test builds only; false where there is none.
-bool forcePiece(int piece) {
-#ifdef TOVEL_DEVELOPER_TOOLS
-    PanelFinish::forced_photo_piece = piece;
-    return true;
-#else
-    static_cast<void>(piece);
-    return false;
-#endif
-}
-
 class PanelFinishArtTest : public LevelSceneTest {
 protected:
     void SetUp() override {
@@ -50,10 +40,10 @@ protected:
                 PUI::of_add_cache(sheet);
             }
         }
-        forcePiece(-1);
+        forcePhotoPiece(-1);
     }
     void TearDown() override {
-        forcePiece(-1);
+        forcePhotoPiece(-1);
         java_side.reset();
         LevelSceneTest::TearDown();
     }
@@ -92,7 +82,7 @@ TEST_F(PanelFinishArtTest, EveryLayoutTheFlowNamesIsALayoutFile) {
 TEST_F(PanelFinishArtTest, AFirstWinWithEveryRewardShowsWithoutAPlaceholder) {
     g->first_try = true;
     g->photo_collect->current = "001";
-    if (!forcePiece(7)) {
+    if (!forcePhotoPiece(7)) {
         GTEST_SKIP() << "no forced photo piece in this build";
     }
     PanelFinish& finish = end(12, true, 30);

@@ -28,6 +28,7 @@
 #include "meta/PhotoCollect.h"
 #include "platform/DesktopVornePub.h"
 
+#include "tests/game/ForcedPhotoPiece.h"
 #include "tests/support/DesktopJavaSide.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/LevelSceneTest.h"
@@ -41,17 +42,6 @@ namespace {
 using engine::TestDriver;
 using platform::VideoOutcome;
 using Chunks = std::vector<std::int64_t>;
-
-// The forced photo piece is a switch of the test builds only; false where there is none.
-bool forcePiece(int piece) {
-#ifdef TOVEL_DEVELOPER_TOOLS
-    PanelFinish::forced_photo_piece = piece;
-    return true;
-#else
-    static_cast<void>(piece);
-    return false;
-#endif
-}
 
 constexpr const char* kMuchSound = "tovelbraskquorp_sound/sound_coin_add_much.mp3";
 
@@ -75,11 +65,11 @@ protected:
         java_side = std::make_unique<DesktopJavaSide>();
         saved_sale_check = PanelFinish::ask_sale_offer;
         PanelFinish::ask_sale_offer = [this](engine::Node*) { ++sale_asks; };
-        forcePiece(-1);
+        forcePhotoPiece(-1);
     }
     void TearDown() override {
         PanelFinish::ask_sale_offer = saved_sale_check;
-        forcePiece(-1);
+        forcePhotoPiece(-1);
         java_side.reset();
         LevelSceneTest::TearDown();
     }
@@ -411,7 +401,7 @@ TEST_F(PanelFinishTest, OnlyAFirstPassFeedsTheActivities) {
         g->box_treasure->of_start_event();
         g->little_building->start_time = static_cast<std::int64_t>(kClock) - 10;
         g->little_building->end_time = static_cast<std::int64_t>(kClock) + 1000;
-        if (!forcePiece(3)) {
+        if (!forcePhotoPiece(3)) {
             GTEST_SKIP() << "no forced photo piece in this build";
         }
         const std::int64_t won = Achieve::of_load_key(Achieve::kLevelsWonKey);
@@ -562,7 +552,7 @@ TEST_F(PanelFinishTest, AForcedPieceShowsItsPicturesAndOpensTheAlbum) {
     open();
     g->first_try = true;
     g->photo_collect->current = "001";
-    if (!forcePiece(5)) {
+    if (!forcePhotoPiece(5)) {
         GTEST_SKIP() << "no forced photo piece in this build";
     }
     end(true, 0);
