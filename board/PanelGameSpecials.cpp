@@ -56,6 +56,18 @@ bool is_shaking_kind(int kind) {
     return kind == NEED_BOMB || kind == NEED_BIG_BOMB || kind == NEED_SAME_SAME;
 }
 
+// A three-rows (or three-columns) need that ran its first stage turns to the other direction for its second;
+// any other need is done and leaves the queue.
+void finish_or_turn(std::vector<ToolNeed>& needs, std::size_t i) {
+    ToolNeed& need = needs[i];
+    if ((need.kind == NEED_THREE_ROWS || need.kind == NEED_THREE_COLS) && need.stage == 1) {
+        need.stage = 2;
+        need.kind = need.kind == NEED_THREE_ROWS ? NEED_THREE_COLS : NEED_THREE_ROWS;
+    } else {
+        needs.erase(needs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 bool is_armed_bomb(const Cell& cell) {
     return cell.tool_state == BOMB_ARMED || cell.tool_state == BOMB_BIG_ARMED;
 }
@@ -228,12 +240,7 @@ int PanelGame::do_clear_tool_needing(int group) {
         effects->of_play_tool_needing(need);
         ++count;
         shakes = shakes || is_shaking_kind(need.kind);
-        if ((need.kind == NEED_THREE_ROWS || need.kind == NEED_THREE_COLS) && need.stage == 1) {
-            need.stage = 2;
-            need.kind = need.kind == NEED_THREE_ROWS ? NEED_THREE_COLS : NEED_THREE_ROWS;
-        } else {
-            needs.erase(needs.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        finish_or_turn(needs, i);
     }
     if (shakes) {
         play_panel_shake(kShakeDelay);
@@ -276,12 +283,7 @@ int PanelGame::of_run_tool_needs(bool fish_only) {
                 });
             }
         }
-        if ((need.kind == NEED_THREE_ROWS || need.kind == NEED_THREE_COLS) && need.stage == 1) {
-            need.stage = 2;
-            need.kind = need.kind == NEED_THREE_ROWS ? NEED_THREE_COLS : NEED_THREE_ROWS;
-        } else {
-            needs.erase(needs.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        finish_or_turn(needs, i);
     }
     if (shakes) {
         play_panel_shake(kShakeDelay);
