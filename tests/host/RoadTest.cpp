@@ -81,6 +81,15 @@ protected:
         return dynamic_cast<DialogSelectMagic*>(TestDriver::find(DialogSelectMagic::kNodeName));
     }
 
+    // Saved progress past the first level, one star, the second open.
+    static void savePassedFirstLevel() {
+        g->of_init();
+        g->level_list->entries[0].best_score = 500;
+        g->level_list->entries[0].stars = 1;
+        g->level_list->entries[1].open = true;
+        g->level_list->of_save_progress();
+    }
+
     // Home, the developer switch where the build has it, Play: the map with its level buttons.
     void openTheMap() {
         ASSERT_TRUE(game.launch());
@@ -159,11 +168,7 @@ protected:
 
 TEST_F(RoadTest, HomeMapLevelOneWonAndBackToTheMap) {
     // A player who has passed the first level: Play opens the map.
-    g->of_init();
-    g->level_list->entries[0].best_score = 500;
-    g->level_list->entries[0].stars = 1;
-    g->level_list->entries[1].open = true;
-    g->level_list->of_save_progress();
+    savePassedFirstLevel();
 
     openTheMap();
 
@@ -282,11 +287,7 @@ TEST_F(RoadTest, ALevelAboveFourThroughTheBoosterDialogWithABombArmedWonAndNext)
 }
 
 TEST_F(RoadTest, TheMapsCoinPanelOpensTheShopAndAPurchaseAddsItsCoins) {
-    g->of_init();
-    g->level_list->entries[0].best_score = 500;
-    g->level_list->entries[0].stars = 1;
-    g->level_list->entries[1].open = true;
-    g->level_list->of_save_progress();
+    savePassedFirstLevel();
     openTheMap();
     const std::int64_t coins = g->items->coins;
     touch(PUI::of_find_by_name(map(), "button_add_coin_pub"));
