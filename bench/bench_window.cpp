@@ -9,10 +9,10 @@
 #include "engine/Sprite.h"
 #include "engine/TestDriver.h"
 #include "engine/sdl/WindowHost.h"
-#include "game/DialogSelectMagic.h"
 #include "game/LayerGame.h"
 #include "level/LevelScreen.h"
 #include "manager/TovelManager.h"
+#include "tools/autoplay/HeadlessPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,21 +62,6 @@ bool takesMove(const LayerGame* level) {
     return !board.play.busy && level->clock_running && !board.fall.fall_active && !board.is_any_symbol_busy();
 }
 
-// As a player would: play on the booster dialog (once: it stays a child while it leaves), a tap on the
-// targets panel.
-void passStartChain(LayerGame& level, bool& played) {
-    for (engine::Node* child : level.getChildren()) {
-        auto* dialog = dynamic_cast<DialogSelectMagic*>(child);
-        if (dialog != nullptr && !played) {
-            dialog->on_play();
-            played = true;
-        }
-    }
-    if (level.targets_panel != nullptr) {
-        level.of_close_targets_panel();
-    }
-}
-
 void playHint(const LayerGame& level) {
     const std::vector<CellPos> hint = g->screen->match_rule->of_get_hint_move();
     if (hint.size() < 2) {
@@ -119,7 +104,7 @@ void runWindow(benchmark::State& state, Play play) {
                      const double now = wallSeconds();
                      if (settled_at < 0) {
                          if (level != nullptr && !level->started) {
-                             passStartChain(*level, played);
+                             HeadlessPlayer::answer_start_chain(*level, played);
                          }
                          settled_at = takesMove(level) ? now : -1;
                          if (settled_at < 0 && now - opened_at > kStartLimitSeconds) {

@@ -216,21 +216,23 @@ bool HeadlessPlayer::wait_for_turn(double until) {
     return false;
 }
 
+void HeadlessPlayer::answer_start_chain(LayerGame& level, bool& played) {
+    for (engine::Node* child : level.getChildren()) {
+        auto* dialog = dynamic_cast<DialogSelectMagic*>(child);
+        if (dialog != nullptr && !played) {
+            dialog->on_play();
+            played = true;
+        }
+    }
+    if (level.targets_panel != nullptr) {
+        level.of_close_targets_panel();
+    }
+}
+
 void HeadlessPlayer::pass_start_chain() {
-    // As a player would: play on the booster dialog, a tap on the targets panel, then the wait for play.
     bool played = false;
     for (double waited = 0; !layer_->started && waited < kStartChainSeconds; waited += TestDriver::kFrame) {
-        for (engine::Node* child : layer_->getChildren()) {
-            auto* dialog = dynamic_cast<DialogSelectMagic*>(child);
-            // Once: the dialog stays a child while it leaves.
-            if (dialog != nullptr && !played) {
-                dialog->on_play();
-                played = true;
-            }
-        }
-        if (layer_->targets_panel != nullptr) {
-            layer_->of_close_targets_panel();
-        }
+        answer_start_chain(*layer_, played);
         TestDriver::step();
     }
 }

@@ -91,6 +91,10 @@ public:
     // other letters for the other contents.
     static std::string board_text();
 
+    // One frame's answer to the level start's chain, as a player gives it: Play on the booster dialog (once, as
+    // `played` remembers: the dialog stays a child while it leaves), a tap on the targets panel.
+    static void answer_start_chain(LayerGame& level, bool& played);
+
 private:
     // Longer than any start chain: the targets panel, a gift and the treasure boxes.
     static constexpr double kStartChainSeconds = 20;
